@@ -1,0 +1,40 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string_view>
+
+/// The program's log, on standard error. Errors are counted, so that a test can insist on none.
+namespace velmora::Log {
+
+enum class Level { Debug, Info, Warning, Error };
+
+void Write(Level level, std::string_view line);
+
+/// Lines below `level` are dropped. The default is `Info`.
+void SetLevel(Level level);
+
+/// Error lines logged since the process started.
+int ErrorCount();
+
+template <class... Args>
+void Debug(fmt::format_string<Args...> text, Args&&... args) {
+    Write(Level::Debug, fmt::format(text, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Info(fmt::format_string<Args...> text, Args&&... args) {
+    Write(Level::Info, fmt::format(text, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> text, Args&&... args) {
+    Write(Level::Warning, fmt::format(text, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> text, Args&&... args) {
+    Write(Level::Error, fmt::format(text, std::forward<Args>(args)...));
+}
+
+}  // namespace velmora::Log
