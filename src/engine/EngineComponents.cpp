@@ -1,0 +1,16 @@
+#include "engine/EngineComponents.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/scene/ComponentTypes.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
+
+namespace velmora {
+
+void RegisterEngineComponents(ComponentTypes& types) {
+    types.Add<Camera>();
+
+    types.Add<Canvas, CanvasGroup>();
+}
+
+}  // namespace velmora
