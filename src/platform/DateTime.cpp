@@ -5,6 +5,8 @@
 
 #include <ctime>
 
+#include "engine/assets/Write.h"
+
 namespace velmora {
 namespace {
 
@@ -101,6 +103,16 @@ int DateTime::Day() const {
 
 Weekday DateTime::DayOfWeek() const {
     return static_cast<Weekday>(date::weekday(DayOf(ticks)).c_encoding());
+}
+
+void ReadValue(const ContentNode& node, DateTime& value) {
+    const auto parsed = DateTime::Parse(node.String());
+    if (!parsed) node.Fail("expected a date such as 2026-03-02T09:00:00");
+    value = *parsed;
+}
+
+void WriteValue(JsonWriter& out, DateTime value) {
+    out.String(value.ToString());
 }
 
 }  // namespace velmora

@@ -9,6 +9,9 @@
 
 namespace velmora {
 
+class ContentNode;
+class JsonWriter;
+
 enum class Weekday { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
 /// A date and time as the device's clock shows it, in ticks of 100 nanoseconds since 0001-01-01 00:00, which is also
@@ -58,5 +61,9 @@ public:
 private:
     int64_t ticks = 0;
 };
+
+/// In JSON, a date is its text.
+void ReadValue(const ContentNode& node, DateTime& value);
+void WriteValue(JsonWriter& out, DateTime value);
 
 }  // namespace velmora

@@ -23,6 +23,15 @@ public:
         return asset;
     }
 
+    /// Any one of the type that someone holds at present; empty when there is none.
+    static Asset FirstLoaded() {
+        Asset asset;
+        for (const auto& [path, shared] : AppState<Cache>().records) {
+            if (!asset.record) asset.record = shared.lock();
+        }
+        return asset;
+    }
+
     const T* Get() const { return record.get(); }
     explicit operator bool() const { return record != nullptr; }
     const T& operator*() const { return *operator->(); }

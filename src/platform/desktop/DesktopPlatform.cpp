@@ -1,0 +1,23 @@
+#include "platform/desktop/DesktopPlatform.h"
+
+#include "engine/core/Application.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopSaveStore.h"
+#include "platform/desktop/SavedPreferences.h"
+#include "platform/desktop/UserFolder.h"
+
+namespace velmora {
+
+void ProvideDesktopPlatform(Application& app, const DesktopPlatform& platform) {
+    // The lock comes first, so that it is let go last.
+    const auto wanted = platform.userFolder.empty() ? UserFolder::DefaultPath() : platform.userFolder;
+    const auto& folder = app.Provide(std::make_shared<UserFolder>(wanted)).Path();
+
+    const auto store = std::make_shared<DesktopSaveStore>(folder, platform.durability);
+    app.Provide<SaveStore>(store);
+    app.Provide<PreferenceStore>(std::make_shared<SavedPreferences>(store));
+    app.Provide<Device>(std::make_shared<DesktopDevice>(folder));
+    app.Provide<WallClock>(platform.clock);
+}
+
+}  // namespace velmora
