@@ -35,7 +35,9 @@ void SceneObject::Destroy() {
 }
 
 void SceneObject::SetActive(bool value) {
-    if (std::exchange(activeSelf, value) != value) UpdateActive();
+    if (std::exchange(activeSelf, value) == value) return;
+    MarkShapeChanged();
+    UpdateActive();
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {

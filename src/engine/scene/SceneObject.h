@@ -141,13 +141,22 @@ public:
     void SetPivot(Vec2 value) { Change(pivot, value); }
     /// What the size adds to the space between the anchors.
     Vec2 ExtraSize() const { return extraSize; }
-    void SetExtraSize(Vec2 value) { Change(extraSize, value); }
+    void SetExtraSize(Vec2 value) {
+        if (extraSize != value) MarkShapeChanged();
+        Change(extraSize, value);
+    }
     Vec2 Size() const { return LocalRect().Size(); }
     void SetSize(Vec2 size) { SetExtraSize(size - AnchorArea().Size()); }
 
     /// In its own space, where the pivot is the origin.
     const Rect& LocalRect() const { return Placed().rect; }
     Rect WorldRect() const { return ToWorld().Bounds(LocalRect()); }
+
+    /// Changes when something at or below it is resized, switched, added, removed or reordered, or gets a new text.
+    uint32_t ShapeRevision() const { return shapeRevision; }
+    void MarkShapeChanged() {
+        for (SceneObject* at = this; at; at = at->parent) ++at->shapeRevision;
+    }
 
 private:
     friend class ObjectBuilder;
@@ -190,6 +199,7 @@ private:
     bool active = false;
     bool destroying = false;
     uint32_t activation = 0;
+    uint32_t shapeRevision = 0;
 
     Vec2 anchoredPosition{0};
     Vec2 scale{1};

@@ -65,6 +65,7 @@ void SceneObject::SetSiblingIndex(size_t index) {
     const auto from = siblings.begin() + static_cast<ptrdiff_t>(SiblingIndex());
     const auto to = siblings.begin() + static_cast<ptrdiff_t>(std::min(index, siblings.size() - 1));
     from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
+    MarkShapeChanged();
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {
@@ -91,6 +92,7 @@ std::vector<SceneObject*> SceneObject::Subtree(Search search) {
 SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
     child->parent = this;
     child->Invalidate();
+    MarkShapeChanged();
     return *children.emplace_back(std::move(child));
 }
 
@@ -98,6 +100,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     const auto place = parent->children.begin() + static_cast<ptrdiff_t>(SiblingIndex());
     std::unique_ptr<SceneObject> self = std::move(*place);
     parent->children.erase(place);
+    MarkShapeChanged();
     parent = nullptr;
     return self;
 }
