@@ -11,6 +11,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Hooks.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tween/Tweens.h"
 
 namespace velmora {
 
@@ -49,6 +50,7 @@ void Application::Frame(float seconds) {
     while (time.TakeFixedStep()) hooks.Run(Pass::FixedStep);
     hooks.Run(Pass::Frame);
     State<Routines>().Step();
+    State<Tweens>().Step();
     hooks.Run(Pass::LateFrame);
     hooks.FreeDestroyed();
 }
