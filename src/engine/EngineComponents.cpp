@@ -1,6 +1,7 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/render/Mask.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -9,6 +10,8 @@ namespace velmora {
 
 void RegisterEngineComponents(ComponentTypes& types) {
     types.Add<Camera>();
+
+    types.Add<Mask, MaskedBy>();
 
     types.Add<Canvas, CanvasGroup>();
 }

@@ -16,6 +16,9 @@ struct ColorEffect {
     Color fillColor;
     /// Where a slanted band of light crosses it, from 0 at the left to 1 at the right; no band outside that range.
     float shine = -1;
+
+    bool Shines() const { return shine > 0 && shine < 1; }
+    bool ChangesAnything() const { return greyscale || flash > 0 || fill > 0 || Shines(); }
 };
 BOOST_DESCRIBE_STRUCT(ColorEffect, (), (greyscale, flash, fill, fillColor, shine))
 
