@@ -5,6 +5,11 @@
 #include "engine/scene/ComponentTypes.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/LayoutElement.h"
+#include "engine/widgets/LayoutGroup.h"
+#include "engine/widgets/SizeFitter.h"
+#include "engine/widgets/Text.h"
 
 namespace velmora {
 
@@ -14,6 +19,7 @@ void RegisterEngineComponents(ComponentTypes& types) {
     types.Add<Mask, MaskedBy>();
 
     types.Add<Canvas, CanvasGroup>();
+    types.Add<Image, Text, LayoutGroup, LayoutElement, SizeFitter>();
 }
 
 }  // namespace velmora

@@ -37,6 +37,18 @@ Metrics MetricsOf(TTF_Font* font, char32_t character) {
     return metrics;
 }
 
+/// The library's own query misses OpenType kerning, which shows only in the width of shaped text.
+int KerningOf(TTF_Font* font, char32_t left, char32_t right) {
+    std::string pair;
+    AppendUtf8(pair, left);
+    AppendUtf8(pair, right);
+    int width = 0;
+    if (TTF_SizeUTF8(font, pair.c_str(), &width, nullptr) != 0) return 0;
+    // That width takes in any ink that overhangs either end.
+    const Metrics first = MetricsOf(font, left), second = MetricsOf(font, right);
+    return width + std::min(first.left, 0) - first.advance - std::max(second.advance, second.right);
+}
+
 float Share(int pixels) {
     return static_cast<float>(pixels) / kMeasuringSize;
 }
@@ -68,20 +80,8 @@ float FontFace::Advance(char32_t character) {
 
 float FontFace::Kerning(char32_t left, char32_t right) {
     const auto [entry, isNew] = kernings.try_emplace(uint64_t{left} << 32 | right);
-    // The library's own query misses OpenType kerning, which only shows in the width of shaped text.
-    if (isNew) entry->second = ShapedWidth(std::u32string{left, right}) - Advance(left) - Advance(right);
+    if (isNew) entry->second = Share(KerningOf(handles->measuring.get(), left, right));
     return entry->second;
-}
-
-float FontFace::ShapedWidth(std::u32string_view characters) const {
-    // Bars on both sides keep overhanging ink out of the width.
-    std::string text = "|";
-    for (const char32_t character : characters) AppendUtf8(text, character);
-    text += '|';
-    int width = 0, bars = 0;
-    TTF_SizeUTF8(handles->measuring.get(), text.c_str(), &width, nullptr);
-    TTF_SizeUTF8(handles->measuring.get(), "||", &bars, nullptr);
-    return Share(width - bars);
 }
 
 GlyphMask FontFace::Rasterise(char32_t character, int pixelSize) {

@@ -25,8 +25,6 @@ public:
 private:
     struct Handles;
 
-    float ShapedWidth(std::u32string_view characters) const;
-
     std::unique_ptr<Handles> handles;
     float capHeight = 0;
     std::unordered_map<char32_t, float> advances;

@@ -56,6 +56,9 @@ private:
     Fit FitAt(float size, Vec2 room) const;
     Vec2 SizeOf(const TextLayout::Block& block, float size) const;
     void Invalidate();
+    /// Passes each glyph and where it starts, halfway up the capitals.
+    template <class Visit>
+    void ForEachVisibleGlyph(Visit visit) const;
 
     std::string text;
     Font font;
