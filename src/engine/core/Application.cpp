@@ -8,6 +8,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Hooks.h"
 #include "engine/scene/Scenes.h"
@@ -47,6 +48,7 @@ void Application::Frame(float seconds) {
     time.BeginFrame(seconds);
     State<Scenes>().FinishLoads();
     hooks.RunStarts();
+    State<Input>().Dispatch();
     while (time.TakeFixedStep()) hooks.Run(Pass::FixedStep);
     hooks.Run(Pass::Frame);
     State<Routines>().Step();
@@ -57,6 +59,7 @@ void Application::Frame(float seconds) {
 
 void Application::SetInBackground(bool inBackground) {
     if (std::exchange(background, inBackground) == inBackground) return;
+    if (inBackground) Input::CancelAll();
     Hooks::AnnounceBackground(inBackground);
 }
 

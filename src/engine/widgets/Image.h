@@ -28,6 +28,8 @@ public:
     void SetNativeSize();
 
     Sprite sprite;
+    /// Drawn in place of `sprite` while it is set; a pressed or locked control sets it.
+    Sprite overrideSprite;
     ImageFit fit = ImageFit::Stretch;
     /// Multiplies the size at which the sprite's borders are drawn.
     float borderScale = 1;

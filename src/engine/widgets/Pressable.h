@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/assets/Sprite.h"
+#include "engine/core/Event.h"
+#include "engine/input/Control.h"
+
+namespace velmora {
+
+/// What buttons and toggles share: they sink under a finger, can be locked, and announce their clicks. The sprites
+/// stand in for that of the `Image` on the same object.
+class Pressable : public Control {
+public:
+    /// Raised for every click on a control that is not `silent`, before the control acts.
+    static Event<Pressable&>& AnyClicked();
+
+    /// Its own switch; a `CanvasGroup` above may lock it too.
+    bool IsInteractable() const { return interactable; }
+    void SetInteractable(bool value);
+    /// Whether it looks any different while its own switch is off.
+    void SetShowsDisabled(bool value);
+    bool IsSunk() const { return sunk; }
+
+    /// Acts as if tapped, wherever it is; not while it is locked or inactive.
+    void Click();
+
+    bool Handles(Gesture gesture) const override { return gesture == Gesture::Press; }
+    bool AnswersPress() const override;
+
+    Sprite pressedSprite;
+    Sprite disabledSprite;
+    /// Move and scale its children, so that its own rectangle stays under the finger.
+    Vec2 pressedOffset{0};
+    float pressedScale = 1;
+    /// Everything drawn on and below it turns grey while its own switch is off.
+    bool greyWhenDisabled = false;
+    bool silent = false;
+
+protected:
+    virtual void Act() = 0;
+
+    void OnCreate() override { ShowState(); }
+    void OnDisable() override { Sink(false); }
+
+private:
+    struct Moved {
+        Ref<SceneObject> object;
+        Vec2 position, scale;
+    };
+
+    void OnPress() override { Sink(true); }
+    void OnPressMove(bool isOver) override { Sink(isOver); }
+    void OnRelease() override { Sink(false); }
+    void OnClick() override { Click(); }
+
+    void Sink(bool value);
+    void ShowState();
+
+    bool interactable = true;
+    bool showsDisabled = true;
+    bool sunk = false;
+    bool grey = false;
+    /// The children's places at rest.
+    std::vector<Moved> moved;
+
+    BOOST_DESCRIBE_CLASS(Pressable, (Control),
+                         (pressedSprite, disabledSprite, pressedOffset, pressedScale, greyWhenDisabled, silent), (),
+                         (interactable, showsDisabled))
+};
+
+}  // namespace velmora
