@@ -1,6 +1,14 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBoundaries.h"
+#include "engine/camera/PanAndZoom.h"
+#include "engine/input/Raycaster.h"
+#include "engine/input/TouchArea.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Carousel.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Toggle.h"
 #include "engine/render/Mask.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/widgets/Canvas.h"
@@ -14,7 +22,10 @@
 namespace velmora {
 
 void RegisterEngineComponents(ComponentTypes& types) {
-    types.Add<Camera>();
+    types.Add<Camera, CameraController, CameraBoundaries, PanAndZoom>();
+
+    types.Add<Raycaster, TouchArea>();
+    types.Add<Button, Toggle, ToggleGroup, ScrollView, Carousel, CarouselCell>();
 
     types.Add<Mask, MaskedBy>();
 
