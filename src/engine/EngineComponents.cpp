@@ -5,19 +5,19 @@
 #include "engine/camera/PanAndZoom.h"
 #include "engine/input/Raycaster.h"
 #include "engine/input/TouchArea.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Carousel.h"
-#include "engine/widgets/ScrollView.h"
-#include "engine/widgets/Toggle.h"
 #include "engine/render/Mask.h"
 #include "engine/scene/ComponentTypes.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Carousel.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/LayoutElement.h"
 #include "engine/widgets/LayoutGroup.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/SizeFitter.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/Toggle.h"
 
 namespace velmora {
 

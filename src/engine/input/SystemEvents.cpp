@@ -23,7 +23,8 @@ Vec2 ToPixels(Uint32 windowId, int x, int y) {
 
 void TranslateFinger(const SDL_TouchFingerEvent& finger) {
     // A touch pad's fingers are not on the screen, and the mouse may be echoed as a finger.
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(finger.touchId);
+    const SDL_TouchDeviceType device =
+        SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetTouchDeviceType(finger.touchId) : SDL_TOUCH_DEVICE_DIRECT;
     if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
     if (finger.touchId == SDL_MOUSE_TOUCHID) return;
     const InputEvent::Kind kind = finger.type == SDL_FINGERDOWN ? Down : finger.type == SDL_FINGERUP ? Up : Move;

@@ -7,14 +7,14 @@ namespace velmora {
 
 void Image::Draw(Painter& painter) {
     if (fill != ImageFill::Ring) {
-        for (const auto& [place, part] : ImagePatches(*this)) painter.DrawSpritePart(sprite, part, place);
+        for (const auto& [place, part] : ImagePatches(*this)) painter.DrawSpritePart(ShownSprite(), part, place);
         return;
     }
     const ImagePatch patch = FittedPatch(*this);
     const auto vertex = [&](Vec2 share) { return PaintVertex{patch.place.At(share), patch.part.At(share)}; };
     const std::vector<Vec2> rim = RingRim(*this);
     for (size_t i = 1; i < rim.size(); ++i)
-        painter.DrawTriangles(sprite, std::array{vertex(Vec2(0.5f)), vertex(rim[i - 1]), vertex(rim[i])});
+        painter.DrawTriangles(ShownSprite(), std::array{vertex(Vec2(0.5f)), vertex(rim[i - 1]), vertex(rim[i])});
 }
 
 void Image::SetNativeSize() {

@@ -26,6 +26,7 @@ public:
 
     /// Gives the object the sprite's own size.
     void SetNativeSize();
+    Sprite ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
 
     Sprite sprite;
     /// Drawn in place of `sprite` while it is set; a pressed or locked control sets it.

@@ -35,7 +35,8 @@ Vec2 Squeeze(Vec2 borders, Vec2 size) {
 }
 
 std::vector<ImagePatch> Sliced(const Image& image, const Rect& whole, const Rect& shown) {
-    const Vec2 low = image.sprite->sliceLeftBottom, high = image.sprite->sliceRightTop, size = image.sprite.Size();
+    const Vec2 low = image.ShownSprite()->sliceLeftBottom, high = image.ShownSprite()->sliceRightTop,
+               size = image.ShownSprite().Size();
     // Both axes shrink alike, which keeps corners round; only a bar that is nearly empty flattens its ends.
     const Vec2 squeeze = Squeeze((low + high) * image.borderScale, whole.Size());
     Vec2 scale(image.borderScale * std::min(squeeze.x, squeeze.y));
@@ -63,17 +64,18 @@ float DegreesOf(Side side) {
 
 ImagePatch FittedPatch(const Image& image) {
     const Rect& rect = image.Object().LocalRect();
-    if (!image.sprite || image.fit == ImageFit::Stretch || rect.IsEmpty()) return {rect, kWhole};
-    const Vec2 stretch = rect.Size() / image.sprite.Size();
+    if (!image.ShownSprite() || image.fit == ImageFit::Stretch || rect.IsEmpty()) return {rect, kWhole};
+    const Vec2 stretch = rect.Size() / image.ShownSprite().Size();
     if (image.fit == ImageFit::Cover) return {rect, Rect::Around(Vec2(0.5f), stretch / std::max(stretch.x, stretch.y))};
-    return {Rect::Around(rect.Center(), image.sprite.Size() * std::min(stretch.x, stretch.y)), kWhole};
+    return {Rect::Around(rect.Center(), image.ShownSprite().Size() * std::min(stretch.x, stretch.y)), kWhole};
 }
 
 std::vector<ImagePatch> ImagePatches(const Image& image) {
     const ImagePatch whole = FittedPatch(image);
     const Rect share = BarShare(image), shown = Portion(whole.place, share);
     if (shown.IsEmpty()) return {};
-    const bool hasBorders = image.sprite && image.sprite->sliceLeftBottom + image.sprite->sliceRightTop != Vec2(0);
+    const bool hasBorders =
+        image.ShownSprite() && image.ShownSprite()->sliceLeftBottom + image.ShownSprite()->sliceRightTop != Vec2(0);
     if (hasBorders && image.fit == ImageFit::Stretch) return Sliced(image, whole.place, shown);
     return {{shown, Portion(whole.part, share)}};
 }

@@ -118,7 +118,9 @@ TEST_F(InputTest, APressThatIsInterruptedRisesAndDoesNotClick) {
         [](SceneObject& a) { a.Get<Button>()->SetInteractable(false); },
         [](SceneObject& a) { a.GetAbove<CanvasGroup>()->interactable = false; },
         [](SceneObject& a) { a.GetAbove<Canvas>()->SetEnabled(false); },
-        [](SceneObject& a) { a.SetAnchoredPosition({500, 0}); },
+        [](SceneObject& a) {
+            a.SetAnchoredPosition({500, 0});
+        },
         [](SceneObject& a) { a.SetActive(false), a.SetActive(true); },
         [](SceneObject& a) { a.Destroy(); },
         [this](SceneObject&) { app->SetInBackground(true), app->SetInBackground(false); },
