@@ -33,7 +33,7 @@ void ScrollView::Check(const ContentNode& at) const {
 Rect ScrollView::Range() const {
     const Rect view = Viewport().LocalRect();
     const Vec2 size = glm::max(content->Size() * content->Scale(), view.Size());
-    const Vec2 anchor = content->LocalPosition() - content->AnchoredPosition();
+    const Vec2 anchor = view.At(content->Anchors().At(content->Pivot()));
     const Vec2 highest = view.min + size * content->Pivot() - anchor;
     return {highest - (size - view.Size()), highest};
 }
