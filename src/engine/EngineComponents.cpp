@@ -8,6 +8,7 @@
 #include "engine/render/Mask.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/widgets/Button.h"
+#include "engine/skeleton/BoneFollower.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Carousel.h"
@@ -23,6 +24,8 @@ namespace velmora {
 
 void RegisterEngineComponents(ComponentTypes& types) {
     types.Add<Camera, CameraController, CameraBoundaries, PanAndZoom>();
+
+    types.Add<Skeleton, BoneFollower>();
 
     types.Add<Raycaster, TouchArea>();
     types.Add<Button, Toggle, ToggleGroup, ScrollView, Carousel, CarouselCell>();
