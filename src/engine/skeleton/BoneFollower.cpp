@@ -1,6 +1,6 @@
 #include "engine/skeleton/BoneFollower.h"
 
-#include "engine/camera/View.h"
+#include "engine/core/Screen.h"
 #include "engine/widgets/Canvas.h"
 
 namespace velmora {
