@@ -73,7 +73,9 @@ TrackEntryPtr Skeleton::QueueAnimation(size_t track, std::string_view name, bool
     return found ? Edit(track).Queue(found, looped, MixOn(track)) : nullptr;
 }
 
-TrackEntryPtr Skeleton::SetEmptyAnimation(size_t track, float mix) { return Edit(track).Set(nullptr, false, mix); }
+TrackEntryPtr Skeleton::SetEmptyAnimation(size_t track, float mix) {
+    return Edit(track).Set(nullptr, false, mix);
+}
 
 void Skeleton::SetToSetupPose() {
     for (Track& track : tracks) track.Clear();

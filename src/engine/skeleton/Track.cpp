@@ -38,10 +38,18 @@ void Track::DropQueue() {
 
 void Track::Begin(TrackEntryPtr entry) {
     if (!playing.empty()) playing.back()->dropped = true;
+    ForgetMixedOut();
     // One that has had no time to mix in never showed, and would pile up on a skeleton that stands still.
-    if (playing.size() > 1 && playing.back()->age == 0 && playing.back()->mix > 0) playing.pop_back();
-    if (entry->mix <= 0) playing.clear();
+    if (playing.size() > 1 && playing.back()->age == 0) playing.pop_back();
     playing.push_back(std::move(entry));
+}
+
+void Track::ForgetMixedOut() {
+    for (size_t i = playing.size(); i-- > 1;) {
+        if (playing[i]->age < playing[i]->mix) continue;
+        playing.erase(playing.begin(), playing.begin() + static_cast<ptrdiff_t>(i));
+        break;
+    }
 }
 
 bool Track::IsAtRest() const {
@@ -73,11 +81,7 @@ TrackEntryPtr Track::Advance(float seconds) {
         queued.erase(queued.begin());
         playing.back()->time += past * playing.back()->speed;
     }
-    for (size_t i = playing.size(); i-- > 1;) {
-        if (playing[i]->age < playing[i]->mix) continue;
-        playing.erase(playing.begin(), playing.begin() + static_cast<ptrdiff_t>(i));
-        break;
-    }
+    ForgetMixedOut();
     return finished;
 }
 

@@ -31,6 +31,7 @@ private:
     static bool Step(TrackEntry& entry, float seconds, float& past);
     void Begin(TrackEntryPtr entry);
     void DropQueue();
+    void ForgetMixedOut();
 
     /// Oldest first.
     std::vector<TrackEntryPtr> playing;
