@@ -14,6 +14,7 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 option(VELMORA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(VELMORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(VELMORA_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

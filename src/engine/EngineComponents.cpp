@@ -6,6 +6,10 @@
 #include "engine/input/Raycaster.h"
 #include "engine/input/TouchArea.h"
 #include "engine/render/Mask.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SmoothMotion.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/widgets/Button.h"
@@ -30,7 +34,7 @@ void RegisterEngineComponents(ComponentTypes& types) {
     types.Add<Raycaster, TouchArea>();
     types.Add<Button, Toggle, ToggleGroup, ScrollView, Carousel, CarouselCell>();
 
-    types.Add<Mask, MaskedBy>();
+    types.Add<Mask, MaskedBy, ParticleSystem, SmoothMotion, SortingGroup, SpriteRenderer>();
 
     types.Add<Canvas, CanvasGroup>();
     types.Add<Image, Text, LayoutGroup, LayoutElement, SizeFitter>();

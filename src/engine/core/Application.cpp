@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/SmoothMotion.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Hooks.h"
 #include "engine/scene/Scenes.h"
@@ -49,7 +50,11 @@ void Application::Frame(float seconds) {
     State<Scenes>().FinishLoads();
     hooks.RunStarts();
     State<Input>().Dispatch();
-    while (time.TakeFixedStep()) hooks.Run(Pass::FixedStep);
+    while (time.TakeFixedStep()) {
+        SmoothMotion::BeginStep();
+        hooks.Run(Pass::FixedStep);
+        SmoothMotion::EndStep();
+    }
     hooks.Run(Pass::Frame);
     State<Routines>().Step();
     State<Tweens>().Step();

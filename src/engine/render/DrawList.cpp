@@ -5,10 +5,6 @@
 namespace velmora {
 namespace {
 
-uint8_t ToByte(float channel) {
-    return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
-}
-
 void Empty(Batch& batch) {
     batch.density = 0;
     batch.vertices.clear();
@@ -31,8 +27,7 @@ void DrawList::Add(const Polygon& shape, TextureId texture, float density) {
     runBounds = run.vertices.empty() ? BoundsOf(shape) : runBounds.Union(BoundsOf(shape));
 
     const int first = static_cast<int>(run.vertices.size());
-    for (const auto& [position, uv, color] : shape)
-        run.vertices.push_back({position, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}, uv});
+    for (const auto& [position, uv, color] : shape) run.vertices.push_back({position, Pixel::From(color), uv});
     for (int last = first + 2; last < std::ssize(run.vertices); ++last)
         run.indices.insert(run.indices.end(), {first, last - 1, last});
 }

@@ -90,6 +90,8 @@ void Painter::Emit(Polygon& shape, const AtlasPage& page, const Rect& area) {
 
 void Painter::Emit(Polygon& shape, TextureId texture) {
     Clip(shape, item.clip);
+    // SDL refuses a whole batch when rounding leaves one corner outside its texture.
+    for (Corner& corner : shape) corner.uv = glm::clamp(corner.uv, 0.0f, 1.0f);
     list.Add(shape, texture, item.density);
 }
 

@@ -10,6 +10,13 @@ namespace velmora {
 
 /// Straight alpha.
 struct Pixel {
+    static Pixel From(Color color) {
+        const auto byte = [](float channel) {
+            return static_cast<uint8_t>(glm::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+        };
+        return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+    }
+
     uint8_t r = 255, g = 255, b = 255, a = 0;
 };
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/PixelPage.h"
+#include "engine/render/Window.h"
+
+namespace velmora {
+
+struct DrawStats {
+    size_t drawCalls = 0;
+    size_t triangles = 0;
+    size_t textureBytes = 0;
+};
+
+/// Draws the scenes of the running application at `Screen`'s size. It may outlive one application and draw the next.
+class Renderer {
+public:
+    /// The window must outlive it.
+    explicit Renderer(Window& window);
+    /// Needs no display.
+    Renderer();
+    ~Renderer();
+
+    /// Draws the frame, and shows it if the window is seen.
+    DrawStats Draw();
+
+    /// These two draw the frame aside, and show nothing.
+    std::unique_ptr<PixelPage> Capture();
+    /// Throws a `std::runtime_error` when the file cannot be written.
+    void SaveScreenshot(const std::filesystem::path& png);
+
+private:
+    struct Run;
+
+    DrawStats Submit();
+    void TargetPicture();
+
+    std::unique_ptr<Window> ownWindow;
+    Window& window;
+    std::unique_ptr<Run> run;
+};
+
+}  // namespace velmora
