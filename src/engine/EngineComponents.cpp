@@ -1,5 +1,6 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBoundaries.h"
 #include "engine/camera/PanAndZoom.h"
@@ -12,6 +13,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/skeleton/BoneFollower.h"
+#include "engine/widgets/Ambient.h"
+#include "engine/widgets/Animator.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -27,6 +30,8 @@
 namespace velmora {
 
 void RegisterEngineComponents(ComponentTypes& types) {
+    types.Add<Ambient, Animator, AudioSource>();
+
     types.Add<Camera, CameraController, CameraBoundaries, PanAndZoom>();
 
     types.Add<Skeleton, BoneFollower>();

@@ -5,6 +5,7 @@
 #include "engine/EngineComponents.h"
 #include "engine/assets/Content.h"
 #include "engine/async/Routines.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -65,6 +66,7 @@ void Application::Frame(float seconds) {
 void Application::SetInBackground(bool inBackground) {
     if (std::exchange(background, inBackground) == inBackground) return;
     if (inBackground) Input::CancelAll();
+    AudioOutput::Current().SetInBackground(inBackground);
     Hooks::AnnounceBackground(inBackground);
 }
 

@@ -14,7 +14,8 @@ BOOST_DESCRIBE_STRUCT(Road, (WaypointEdge), (name))
 WaypointGraph<Road> Square(const std::string& edges, const std::string& apart = "9") {
     return ParseJson<WaypointGraph<Road>>("map", R"({"nodes": [{"id": 1, "position": [0, 0]},
         {"id": 2, "position": [1, 0]}, {"id": 3, "position": [1, 1]}, {"id": 4, "position": [0, 1]},
-        {"position": [5, 5], "id": )" + apart + R"(}], "edges": [)" + edges + "]}");
+        {"position": [5, 5], "id": )" + apart + R"(}], "edges": [)" +
+                                                     edges + "]}");
 }
 
 TEST(WaypointGraphTest, FindsTheCheapestWayThatMayBeWalked) {
