@@ -98,15 +98,9 @@ void TouchMap::Collect(SceneObject& object, Setting setting) {
 }
 
 void TouchMap::Enter(const Canvas& canvas, Setting& setting) {
-    if (setting.rank) {
-        std::get<1>(*setting.rank) = canvas.sortOrder;
-        std::get<3>(*setting.rank) = canvasCount++;
-        return;
-    }
-    const bool onScreen = canvas.mode == CanvasMode::Screen;
-    const float distance = onScreen ? canvas.planeDistance : canvas.Object().WorldDepth();
-    setting.rank = Rank{onScreen, canvas.sortOrder, -distance, canvasCount++};
-    if (onScreen) setting.toScreen = View::Interface().ToScreen();
+    const DrawRank rank = DrawRank::Of(canvas, setting.rank ? std::optional(setting.rank->first) : std::nullopt);
+    setting.rank = Rank{rank, canvasCount++};
+    if (rank.onScreen) setting.toScreen = View::Interface().ToScreen();
 }
 
 TouchHit TouchMap::At(Vec2 point) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input/Control.h"
+#include "engine/render/DrawRank.h"
 
 namespace velmora {
 
@@ -57,8 +58,8 @@ private:
         Rect bounds;
     };
 
-    /// Sorts as canvases are drawn: above the world or in it, sort order, nearness, place in the tree.
-    using Rank = std::tuple<bool, int, float, int>;
+    /// Of its canvas, and that canvas's place in the tree.
+    using Rank = std::pair<DrawRank, int>;
 
     struct Surface {
         Shape shape;
