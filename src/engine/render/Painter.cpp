@@ -77,7 +77,9 @@ void Painter::EmitPlain(Piece& piece) {
         lastPage = piece.sprite->page;
         Emit(piece.shape, *lastPage, piece.sprite->area);
     } else if (!piece.page && lastPage) {
-        Emit(piece.shape, *lastPage, {lastPage->white, lastPage->white});
+        for (Corner& corner : piece.shape) corner.uv = lastPage->white / lastPage->size;
+        Clip(piece.shape, item.clip);
+        list.Add(piece.shape, {.atlas = lastPage}, 0);  // Any density will do.
     } else {
         Emit(piece.shape, {.pixels = piece.page});
     }
