@@ -30,6 +30,7 @@ void UserDataManager::FirstCheck() {
             if (!LoadLocalHash()) break;
             LoadLocalUserData();
             store.KeepCopy();
+            Log::Info("Loaded the save");
             return;
         } catch (const ContentError& error) {
             store.FallBack(error.what());

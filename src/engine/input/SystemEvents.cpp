@@ -85,6 +85,10 @@ void SystemEvents::TranslateWindow(const SDL_Event& event) {
         case SDL_WINDOWEVENT_CLOSE:
             closeRequested = true;
             return;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            needsRedraw = true;
+            return;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             focused = false;
             break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/Math.h"
 
 union SDL_Event;
@@ -18,6 +20,9 @@ public:
 
     bool CloseRequested() const { return closeRequested; }
 
+    /// Whether the window was uncovered or resized since the last call.
+    bool TakeNeedsRedraw() { return std::exchange(needsRedraw, false); }
+
     void Translate(const SDL_Event& event);
 
 private:
@@ -26,6 +31,7 @@ private:
 
     Vec2 mouse{0};
     bool closeRequested = false;
+    bool needsRedraw = false;
     bool focused = true;
     bool minimised = false;
 };

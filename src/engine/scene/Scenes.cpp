@@ -62,6 +62,7 @@ void Scenes::Bring(const SceneLoad::State& load) {
     SceneObject& scene = root.Adopt(std::move(built));
     if (load.mode == LoadMode::Single) main = &scene;
     scene.Awaken();
+    Log::Info("Loaded the scene {}", load.name);
 }
 
 void Scenes::UnloadScenes() {

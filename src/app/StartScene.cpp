@@ -1,0 +1,45 @@
+#include "app/StartScene.h"
+
+#include "data/UserDataEvents.h"
+#include "data/UserDataManager.h"
+#include "engine/tween/Tweens.h"
+#include "engine/widgets/Button.h"
+#include "shell/loading/Loading.h"
+#include "shell/preferences/PlayerPrefs.h"
+#include "ui/widgets/PlayButtonAnimation.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr float kButtonDelay = 1;
+
+}  // namespace
+
+void StartScene::OnStart() {
+    objButtonStart->SetActive(false);
+    objButtonStart->Get<Button>()->onClick.Add(this, &StartScene::LoadGamePlay);
+    Application::Current().targetFrameRate = kFrameRate;
+    StartTask([this]() -> Task {
+        co_await Seconds(kButtonDelay);
+        EnableButton();
+    });
+}
+
+void StartScene::EnableButton() {
+    objButtonStart->SetActive(true);
+    objButtonStart->Get<PlayButtonAnimation>()->ShowButton();
+}
+
+void StartScene::LoadGamePlay() {
+    if (std::exchange(isStarting, true)) return;
+    Tweens::KillAll();
+    UserDataManager::FirstCheck();
+    if (!PlayerPrefs::HasKey(KEY_FIRST_CLICK_PLAY_START_MENU)) {
+        AppState<UserDataEvents>().onLogEvent.Raise("click_play_start_menu");
+        PlayerPrefs::SetInt(KEY_FIRST_CLICK_PLAY_START_MENU, 1);
+    }
+    Loading::Instance()->LoadHotel(UserDataManager::GetCurrentRegion(), UserDataManager::GetCurrentLocation());
+}
+
+}  // namespace velmora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace velmora {
+
+/// The title screen: starts the services, and on the start button loads the save and the player's hotel.
+class StartScene : public Component {
+public:
+    static constexpr std::string_view KEY_FIRST_CLICK_PLAY_START_MENU = "KEY_FIRST_CLICK_PLAY_START_MENU";
+
+    /// Acts once, however often it is called.
+    void LoadGamePlay();
+    void EnableButton();
+
+private:
+    void OnStart() override;
+
+    Ref<SceneObject> ddol;
+    Ref<SceneObject> objButtonStart;
+    bool isStarting = false;
+
+    BOOST_DESCRIBE_CLASS(StartScene, (Component), (), (), (ddol, objButtonStart))
+};
+
+}  // namespace velmora

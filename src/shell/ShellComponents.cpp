@@ -1,0 +1,21 @@
+#include "shell/ShellComponents.h"
+
+#include "engine/scene/ComponentTypes.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "shell/clock/TimeManager.h"
+#include "shell/language/LanguageManager.h"
+#include "shell/language/LocalizeText.h"
+#include "shell/loading/DontDestroyOnLoad.h"
+#include "shell/loading/Loading.h"
+
+namespace velmora {
+
+void RegisterShellComponents(ComponentTypes& types) {
+    types.Add<TimeManager>();
+    types.Add<LanguageManager, LocalizeText>();
+    types.Add<DontDestroyOnLoad, Loading>();
+}
+
+}  // namespace velmora

@@ -1,0 +1,12 @@
+#include "ui/UiComponents.h"
+
+#include "engine/scene/ComponentTypes.h"
+#include "ui/widgets/PlayButtonAnimation.h"
+
+namespace velmora {
+
+void RegisterUiComponents(ComponentTypes& types) {
+    types.Add<PlayButtonAnimation>();
+}
+
+}  // namespace velmora

@@ -1,0 +1,56 @@
+#include "app/StartScene.h"
+#include "data/UserDataManager.h"
+#include "engine/assets/ContentNode.h"
+#include "engine/scene/Scenes.h"
+#include "game_support/GameTest.h"
+#include "shell/loading/Loading.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct BootTest : GameTest {
+    BootTest() { Drive("until targets objButtonStart"); }
+};
+
+TEST_F(BootTest, TheStartRunsOnceAndTheDataComesBeforeTheScreenGoes) {
+    std::string heard;
+    Loading::DataLoaded().Add(nullptr, [&] { heard += "data "; });
+    Loading::LoadingComplete().Add(nullptr, [&] { heard += "complete "; });
+
+    Scenes::FindFirst<StartScene>()->LoadGamePlay();
+    Scenes::FindFirst<StartScene>()->LoadGamePlay();
+    Drive("wait 5");
+
+    EXPECT_EQ(heard, "data complete ");
+}
+
+TEST_F(BootTest, ASecondStartFindsTheSave) {
+    Drive("tap objButtonStart");
+    UserDataManager::UpdateUserAsset(RewardType::COIN, 55, SourceCurrency::DAILY);
+    Drive(R"(restart 10
+             until targets objButtonStart
+             expect coins null
+             tap objButtonStart
+             until hotelScene M1H1
+             expect coins 255)");
+}
+
+TEST_F(BootTest, TheScreenWaitsForSlowTasks) {
+    Drive("tap objButtonStart\n until loading false");
+    std::vector<Task> tasks;
+    tasks.emplace_back([]() -> Task { co_await Seconds(5); });
+    Loading::Instance()->Load("GamePlay", "M1H1", std::move(tasks));
+    Drive("wait 5\n expect loading true\n until loading false 1");
+}
+
+TEST_F(BootTest, AMissingSceneEndsTheRunWithItsName) {
+    Drive("tap objButtonStart\n until loading false");
+    Loading::Instance()->LoadHotel(8, 0);
+    EXPECT_THAT([&] { Drive("wait 1"); }, ThrowsMessage<ContentError>(HasSubstr("scenes/M9H1.json")));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,73 @@
+#include "drive/Session.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Renderer.h"
+
+namespace velmora {
+
+Session::Session(Options given)
+    : options(std::move(given)), clock(std::make_shared<ManualClock>(options.now)), errorsBefore(Log::ErrorCount()) {
+    Start();
+}
+
+Session::~Session() {
+    Quit();
+}
+
+void Session::Frame() {
+    // Counted from the first frame, so that sixty of them make exactly a second.
+    const auto ticksAfter = [](int64_t count) { return count * TimeSpan::kTicksPerSecond / kFrameRate; };
+    clock->Advance(TimeSpan(ticksAfter(frames + 1) - ticksAfter(frames)));
+    ++frames;
+    game->app.Frame(1.0f / kFrameRate);
+}
+
+void Session::Wait(double seconds) {
+    WaitUntil([] { return false; }, seconds);
+}
+
+bool Session::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    for (int64_t left = std::llround(seconds * kFrameRate); !condition(); --left) {
+        if (left <= 0) return false;
+        Frame();
+    }
+    return true;
+}
+
+void Session::Suspend(TimeSpan away) {
+    game->app.SetInBackground(true);
+    clock->Advance(away);
+    game->app.SetInBackground(false);
+    Frame();
+}
+
+void Session::Restart(TimeSpan away) {
+    Quit();
+    clock->Advance(away);
+    Start();
+}
+
+void Session::Quit() {
+    if (game) game->app.Quit();
+    game.reset();
+}
+
+void Session::Start() {
+    // Each start plays differently, as the real game's do, yet the same for the same seed.
+    const uint64_t seed = options.seed + (starts++ << 32);
+    game.emplace(Game::Options{options.contentFolder, seed, {options.userFolder, clock, Durability::Unsynced}});
+    Screen::Resize(options.size);
+    Frame();
+}
+
+Renderer& Session::GetRenderer() {
+    if (!renderer) renderer = std::make_unique<Renderer>();
+    return *renderer;
+}
+
+int Session::Errors() const {
+    return Log::ErrorCount() - errorsBefore;
+}
+
+}  // namespace velmora

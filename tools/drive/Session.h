@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/Game.h"
+#include "engine/core/Math.h"
+#include "platform/ManualClock.h"
+
+namespace velmora {
+
+class Renderer;
+
+/// The real game without a window, on a clock that moves with its frames, across any number of restarts.
+class Session {
+public:
+    static constexpr int kFrameRate = 60;
+
+    struct Options {
+        std::filesystem::path userFolder;
+        std::filesystem::path contentFolder = Game::InstalledContent();
+        uint64_t seed = 1;
+        DateTime now{2026, 3, 2, 9};
+        Vec2 size{1280, 720};
+    };
+
+    explicit Session(Options options);
+    ~Session();
+
+    void Frame();
+    void Wait(double seconds);
+    /// Plays frames until the condition holds; false when it still does not after `seconds`.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds);
+
+    /// To the background and back, that much later.
+    void Suspend(TimeSpan away);
+    /// Quits, and starts again at the splash that much later.
+    void Restart(TimeSpan away = {});
+    /// The two halves of a restart, for whoever changes the user folder in between.
+    void Quit();
+    void Start();
+
+    /// Made on first use, so that a run which never draws loads no picture.
+    Renderer& GetRenderer();
+
+    /// Error lines logged since this was made.
+    int Errors() const;
+
+    Options options;
+    const std::shared_ptr<ManualClock> clock;
+
+private:
+    const int errorsBefore;
+    uint64_t starts = 0;
+    int64_t frames = 0;
+    std::optional<Game> game;
+    std::unique_ptr<Renderer> renderer;
+};
+
+}  // namespace velmora
