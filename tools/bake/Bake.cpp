@@ -4,6 +4,7 @@
 #include "bake/core/BakeCache.h"
 #include "bake/core/BakeOutput.h"
 #include "bake/core/Files.h"
+#include "bake/sound/SoundBake.h"
 
 namespace velmora {
 
@@ -16,6 +17,7 @@ int Bake(const BakeSettings& settings) {
     }
     for (const auto& font : settings.fonts) output.Put("fonts" / font.filename(), ReadBytes(font));
     BakeArt(settings.source / "art", cache, output);
+    BakeSounds(settings.source / "audio", settings.soundFont, cache, output);
     cache.Trim();
     return output.Finish();
 }
