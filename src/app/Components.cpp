@@ -2,7 +2,9 @@
 
 #include "app/Splash.h"
 #include "app/StartScene.h"
+#include "data/DataComponents.h"
 #include "engine/scene/ComponentTypes.h"
+#include "services/ServicesComponents.h"
 #include "shell/ShellComponents.h"
 #include "ui/UiComponents.h"
 
@@ -10,7 +12,9 @@ namespace velmora {
 
 void RegisterComponents(ComponentTypes& types) {
     RegisterShellComponents(types);
+    RegisterDataComponents(types);
     RegisterUiComponents(types);
+    RegisterServicesComponents(types);
     types.Add<Splash, StartScene>();
 }
 

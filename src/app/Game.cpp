@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/Bindings.h"
 #include "app/Components.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Scenes.h"
@@ -10,6 +11,7 @@ namespace velmora {
 Game::Game(const Options& options) : app({options.contentFolder, options.seed}) {
     ProvideDesktopPlatform(app, options.platform);
     RegisterComponents(app.State<ComponentTypes>());
+    BindFloors();
     Scenes::Load("Splash");
 }
 
