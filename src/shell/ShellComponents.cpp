@@ -4,6 +4,10 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
+#include "shell/audio/AudioAssistant.h"
+#include "shell/audio/ButtonSound.h"
+#include "shell/audio/MuteButton.h"
+#include "shell/audio/dormant/SoundManager.h"
 #include "shell/clock/TimeManager.h"
 #include "shell/language/LanguageManager.h"
 #include "shell/language/LocalizeText.h"
@@ -13,6 +17,7 @@
 namespace velmora {
 
 void RegisterShellComponents(ComponentTypes& types) {
+    types.Add<AudioAssistant, ButtonSound, MuteButton, SoundManager, SimpleAudio, BgmAudio>();
     types.Add<TimeManager>();
     types.Add<LanguageManager, LocalizeText>();
     types.Add<DontDestroyOnLoad, Loading>();

@@ -2,15 +2,29 @@
 
 #include "drive/Sight.h"
 #include "drive/State.h"
+#include "engine/audio/SilentOutput.h"
 #include "platform/ParseNumber.h"
+#include "shell/audio/AudioAssistant.h"
 
 namespace velmora {
 namespace {
 
 constexpr double kDefaultPatience = 60;
 
-/// A field of the state, "level.progress" for one inside another, or one of the two lists of what is on the screen.
+/// The names of the clips that could be heard since the last `sounds` command.
+Json HeardSounds() {
+    Json names = Json::array();
+    for (const Playback& played : AppState<SilentOutput>().Played()) {
+        // Music starts at no volume, and fades in.
+        if (played.oneShot ? played.volume > 0 : !AudioAssistant::Instance()->IsMusicOff())
+            names.push_back(played.clip.Name());
+    }
+    return names;
+}
+
+/// A field of the state, "level.progress" for one inside another, or one of the lists of what is seen and heard.
 Json ReadField(const Session& session, std::string field) {
+    if (field == "sounds") return HeardSounds();
     Json list = Json::array();
     if (field == "texts") {
         for (const SeenText& seen : SeenTexts()) list.push_back(seen.text);
@@ -55,6 +69,10 @@ void Await(Session& session, const Arguments& arguments, double seconds) {
 
 void AddStateCommands(Commands& commands) {
     commands["state"] = [](Session& session, const Arguments&, Json& answer) { answer.update(ReadState(session)); };
+    commands["sounds"] = [](Session&, const Arguments&, Json& answer) {
+        answer["sounds"] = HeardSounds();
+        AppState<SilentOutput>().TakePlayed();
+    };
     commands["expect"] = [](Session& session, const Arguments& arguments, Json&) { Await(session, arguments, 0); };
     commands["until"] = [](Session& session, const Arguments& arguments, Json&) {
         Await(session, arguments, arguments.Number(2, kDefaultPatience));

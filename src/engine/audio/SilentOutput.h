@@ -17,7 +17,8 @@ public:
         played.push_back(playback);
     }
 
-    /// Since the last call, oldest first.
+    /// Since they were last taken, oldest first.
+    const std::deque<Playback>& Played() const { return played; }
     std::deque<Playback> TakePlayed() { return std::exchange(played, {}); }
 
 private:
