@@ -125,6 +125,7 @@ TEST_F(BakeTest, AMistakeNamesItsFileAndLine) {
         {"audio/a.sox", "\n# bake: loud", "a.sox:2: expected loop"},
         {"audio/a.sox", "\nlayer synth 0.1 sine 440 wobble", "a.sox:2: sox failed"},
         {"audio/a.abc", "X:1\nL:1/4\nK:C\nC D ? F|\n", "a.abc:4: "},
+        {"audio/a.abc", "X:1\nM:2/4\nL:1/4\nK:C\nC D|E F G|C2|\n", "a.abc:5: Track 0 Bar 1 has 3"},
     };
     for (const auto& [name, text, message] : cases) {
         Write(name, text);

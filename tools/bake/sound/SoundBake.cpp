@@ -37,11 +37,14 @@ Waveform RunChain(const Workshop& workshop, int channels, const char* input, con
 
 Waveform PlayScore(const SoundSource& sound, const Workshop& workshop, const fs::path& soundFont) {
     WriteBytes(workshop.File("score.abc"), sound.text);
-    // abc2midi reports mistakes and then exits as if all were well.
-    constexpr std::string_view kError = "Error in line-char ";
+    // abc2midi reports mistakes and then exits as if all were well. A bar of the wrong length is only a warning to it,
+    // but puts its voice out of step for the rest of the tune.
+    constexpr std::string_view kPlace = " in line-char ";
     for (const std::string& line : SplitWords(workshop.Run({"abc2midi", "score.abc", "-o", "score.mid"}), "\n")) {
-        if (!line.starts_with(kError)) continue;
-        throw BakeError(sound.file, std::atoi(line.c_str() + kError.size()), line.substr(line.find(':') + 2));
+        const size_t place = line.find(kPlace);
+        const bool isMistake = line.starts_with("Error") || line.find("time units while") != line.npos;
+        if (place == line.npos || !isMistake) continue;
+        throw BakeError(sound.file, std::atoi(line.c_str() + place + kPlace.size()), line.substr(line.find(':') + 2));
     }
     if (!fs::exists(workshop.File("score.mid"))) throw BakeError(sound.file, "expected a tune, from X: and K: on");
     workshop.Run({"fluidsynth", "-niq", "-r", std::to_string(Waveform::kRate), "-T", "raw", "-O", "float", "-F",
