@@ -1,3 +1,4 @@
+#include "ui/layers/LayerComponents.h"
 #include "ui/UiComponents.h"
 
 #include "engine/scene/ComponentTypes.h"
@@ -6,6 +7,7 @@
 namespace velmora {
 
 void RegisterUiComponents(ComponentTypes& types) {
+    RegisterLayerComponents(types);
     types.Add<PlayButtonAnimation>();
 }
 

@@ -13,6 +13,7 @@ Commands AllCommands() {
     AddTimeCommands(commands);
     AddStateCommands(commands);
     AddInputCommands(commands);
+    AddLayerCommands(commands);
     AddViewCommands(commands);
     return commands;
 }

@@ -42,6 +42,7 @@ using Commands = std::map<std::string, Command, std::less<>>;
 void AddTimeCommands(Commands& commands);
 void AddStateCommands(Commands& commands);
 void AddInputCommands(Commands& commands);
+void AddLayerCommands(Commands& commands);
 void AddViewCommands(Commands& commands);
 
 /// Carries out one line, and gives its answer; null for a line without a command.

@@ -3,6 +3,7 @@
 #include "data/UserDataManager.h"
 #include "engine/scene/Scenes.h"
 #include "shell/loading/Loading.h"
+#include "ui/layers/UICanvasController.h"
 
 namespace velmora {
 namespace {
@@ -12,6 +13,13 @@ void ReadScenes(Json& state) {
     state["scene"] = names.empty() ? Json() : Json(names[0]);
     state["hotelScene"] = names.size() < 2 ? Json() : Json(names[1]);
     state["loading"] = Loading::Instance() && Loading::Instance()->IsShowing();
+}
+
+void ReadLayers(Json& state) {
+    Json& keys = state["layers"] = Json::array();
+    if (const auto layers = UICanvasController::Instance()) {
+        for (const AbsUICanvas* layer : layers->OpenLayers()) keys.push_back(EnumName(layer->layerKey));
+    }
 }
 
 void ReadSave(Json& state) {
@@ -28,6 +36,7 @@ void ReadSave(Json& state) {
 Json ReadState(const Session& session) {
     Json state;
     ReadScenes(state);
+    ReadLayers(state);
     ReadSave(state);
     state["errors"] = session.Errors();
     return state;

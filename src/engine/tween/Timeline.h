@@ -52,6 +52,7 @@ public:
     LoopType loopType = LoopType::Restart;
     std::optional<int> id;
     bool ignoresTimeScale = false;
+    bool independent = false;
     bool paused = false;
     /// The sequence that moves it in place of the scheduler.
     const Timeline* sequence = nullptr;

@@ -27,6 +27,10 @@ Tween Tween::IgnoreTimeScale(bool ignore) const {
     return With([&](Timeline& line) { line.ignoresTimeScale = ignore; });
 }
 
+Tween Tween::Independent() const {
+    return With([](Timeline& line) { line.independent = true; });
+}
+
 Tween Tween::OwnedBy(const Tracked* owner) const {
     return With([&](Timeline& line) { line.owners.emplace_back(owner); });
 }

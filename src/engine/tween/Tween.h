@@ -22,6 +22,8 @@ public:
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
     Tween SetId(int id) const;
     Tween IgnoreTimeScale(bool ignore = true) const;
+    /// Only its handle reaches it: `Tweens` neither pauses nor kills it.
+    Tween Independent() const;
     Tween OwnedBy(const Tracked* owner) const;
 
     /// `owner` is whatever the callback uses, mostly `this`. It becomes an owner of the tween.

@@ -98,7 +98,8 @@ void Tweens::Step() {
 std::vector<Tween> Tweens::Where(const std::function<bool(const Timeline&)>& matches) {
     std::vector<Tween> found;
     for (const auto& timeline : AppState<Tweens>().timelines) {
-        if (!timeline->sequence && !timeline->HasEnded() && matches(*timeline)) found.emplace_back(timeline);
+        if (timeline->sequence || timeline->independent) continue;
+        if (!timeline->HasEnded() && matches(*timeline)) found.emplace_back(timeline);
     }
     return found;
 }

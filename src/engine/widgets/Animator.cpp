@@ -12,6 +12,13 @@ void Animator::SetTrigger(std::string_view trigger) {
     Play(found == triggers.end() ? trigger : found->second);
 }
 
+const AnimationClip* Animator::TriggeredClip(std::string_view trigger) const {
+    if (!clips.table) return nullptr;
+    const auto alias = triggers.find(trigger);
+    const auto found = clips.table->find(alias == triggers.end() ? std::string(trigger) : alias->second);
+    return found == clips.table->end() ? nullptr : &found->second;
+}
+
 void Animator::Play(std::string_view clip) {
     playing = &Named(clip);
     time = 0;

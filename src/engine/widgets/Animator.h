@@ -22,6 +22,8 @@ public:
     void Sample(std::string_view clip, float share);
 
     bool HasClip(std::string_view clip) const { return bound.contains(clip); }
+    /// What `SetTrigger` would play; null when there is no such clip.
+    const AnimationClip* TriggeredClip(std::string_view trigger) const;
     /// Empty when no clip is running.
     std::string_view Playing() const { return playing ? playing->name : std::string_view(); }
 

@@ -1,0 +1,16 @@
+#include "app/DayChangeHandlers.h"
+
+#include "shell/clock/TimeManager.h"
+#include "ui/layers/PopUpWarningDataLostManager.h"
+
+namespace velmora {
+
+void AddDayChangeHandlers() {
+    const auto add = [](void (*handler)(int day)) { TimeManager::DayChangeHandlers().Add(nullptr, handler); };
+
+    // The order is fixed: daily gift, sale packs, refill videos, data-loss warning, lobby videos, double coins,
+    // greeting, upgrade suggestion, second chance, video streak, weekend sale.
+    add(PopUpWarningDataLostManager::CountDayPass);
+}
+
+}  // namespace velmora
