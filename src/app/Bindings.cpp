@@ -1,9 +1,12 @@
 #include "app/Bindings.h"
 
+#include "app/DayChangeHandlers.h"
 #include "engine/core/Application.h"
 
 namespace velmora {
 
-void BindFloors() {}
+void BindFloors() {
+    AddDayChangeHandlers();
+}
 
 }  // namespace velmora

@@ -1,5 +1,5 @@
-#include "ui/layers/LayerComponents.h"
 #include "ui/UiComponents.h"
+#include "ui/layers/LayerComponents.h"
 
 #include "engine/scene/ComponentTypes.h"
 #include "ui/widgets/PlayButtonAnimation.h"

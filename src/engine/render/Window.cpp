@@ -57,6 +57,7 @@ struct Window::Handles {
 };
 
 Window::Window(const Options& options) : handles(std::make_unique<Handles>()), seen(true) {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (!StartOnDisplay(handles->video)) throw FatalError("there is no display to open a window on");
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

@@ -7,6 +7,7 @@
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "shell/utilities/FunctionHelper.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/wallet/BaseUserDataAssetUIShow.h"
 
@@ -77,13 +78,13 @@ void AbsUICanvas::ProcessBackButton() {
 void AbsUICanvas::OnLayerOpenDone() {
     if (anim) anim->SetEnabled(false);
     canvasGroup->interactable = true;
-    //DEBUG("Open done");
+    FunctionHelper::ShowDebug("Open done");
     isLayerAnimOpenDone = true;
 }
 
 void AbsUICanvas::OnLayerCloseDone() {
     if (anim) anim->SetEnabled(false);
-    //DEBUG("Close done");
+    FunctionHelper::ShowDebug("Close done");
     canvasGroup->interactable = true;
     isLayerAnimOpenDone = true;
     Isolated([&] { HideLayer(); });

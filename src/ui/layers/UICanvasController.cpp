@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Canvas.h"
+#include "shell/utilities/FunctionHelper.h"
 #include "ui/layers/UICanvasLoading.h"
 
 namespace velmora {
@@ -57,7 +58,7 @@ AbsUICanvas* UICanvasController::BringOut(UICanvasKey key, const ObjectTemplate&
 
     const ObjectTemplate source = from ? from : data->TemplateOf(key);
     if (!source) {
-        //DEBUG("Obj no exits");
+        FunctionHelper::ShowDebug("Obj no exits");
         return nullptr;
     }
     auto& layer = source.Instantiate<AbsUICanvas>(&Object());
@@ -106,7 +107,7 @@ void UICanvasController::HideLayer(AbsUICanvas* layer) {
     Layers& stack = Stack(layer->position);
     const auto after = stack.erase(std::ranges::find(stack, layer, &Ref<AbsUICanvas>::Get));
     const Ref<AbsUICanvas> below = after == stack.begin() ? nullptr : *std::prev(after);
-    for (int index = 0; AbsUICanvas* each : stack) each->SetLayerIndex(index++);
+    for (int index = 0; AbsUICanvas * each : stack) each->SetLayerIndex(index++);
 
     if (below) {
         below->Object().SetActive(true);

@@ -1,5 +1,6 @@
 #include "ui/layers/UICanvasLoading.h"
 
+#include "shell/utilities/FunctionHelper.h"
 #include "ui/layers/UICanvasController.h"
 
 namespace velmora {
@@ -10,7 +11,7 @@ void UICanvasLoading::ShowLoading(bool autoHide) {
 }
 
 void UICanvasLoading::HideLoading() {
-    //DEBUG("Close Loading");
+    FunctionHelper::ShowDebug("Close Loading");
     StopObjectRoutines();
     Object().SetActive(false);
 }
