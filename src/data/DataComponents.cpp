@@ -1,11 +1,12 @@
 #include "data/DataComponents.h"
 
+#include "data/GameDataManager.h"
 #include "engine/scene/ComponentTypes.h"
 
 namespace velmora {
 
 void RegisterDataComponents(ComponentTypes& types) {
-    types.Add<>();
+    types.Add<GameDataManager>();
 }
 
 }  // namespace velmora

@@ -12,6 +12,8 @@ struct UserDataEvents {
     Event<std::string_view> onLogEvent;
     /// An analytics event of coins or diamonds: its name, then the parameters "source" and "amount".
     Event<std::string_view, std::string_view, int> onLogCurrencyEvent;
+    /// The player was given that many minutes of infinite lives.
+    Event<int> onInfiniteLives;
 };
 
 }  // namespace velmora

@@ -1,10 +1,13 @@
 #include <climits>
 
+#include "data/FindBy.h"
+#include "data/GameDataManager.h"
 #include "data/UserDataEvents.h"
 #include "data/UserDataManager.h"
+#include "data/wallet/RewardKinds.h"
 #include "engine/assets/Read.h"
 #include "engine/core/Application.h"
-#include "shell/events/EventManager.h"
+#include "shell/clock/TimeManager.h"
 
 namespace velmora {
 namespace {
@@ -15,6 +18,13 @@ int Saturated(int64_t amount) {
 
 void Add(int& entry, int amount) {
     entry = Saturated(int64_t{entry} + amount);
+}
+
+/// The booster or buff of that type, made on first use.
+template <class Entry>
+Entry& EntryOf(std::vector<Entry>& entries, decltype(Entry::type) type) {
+    Entry* entry = FindBy(entries, &Entry::type, type);
+    return entry ? *entry : entries.emplace_back(Entry{.type = type});
 }
 
 void LogCurrency(std::string_view currency, int amount, SourceCurrency source) {
@@ -40,6 +50,35 @@ void UserDataManager::UpdateGem(int value) {
     Add(Data().asset.gem, value);
 }
 
+Booster UserDataManager::GetBoosterData(BoosterType boosterType) {
+    return EntryOf(Data().asset.boosters, boosterType);
+}
+
+void UserDataManager::UpdateBoosterData(BoosterType boosterType, int value, int tokenValue) {
+    Booster& booster = EntryOf(Data().asset.boosters, boosterType);
+    Add(booster.tokens, tokenValue);
+    Add(booster.count, value);
+    if (booster.tokens >= Booster::kTokensPerBooster) {
+        booster.tokens -= Booster::kTokensPerBooster;
+        Add(booster.count, 1);
+    }
+}
+
+void UserDataManager::UpdateBuffData(BuffType buffType, int64_t duration) {
+    EntryOf(Data().asset.buffs, buffType) = {buffType, TimeManager::GetNow(), duration};
+}
+
+int UserDataManager::GetAmountDataAsset(RewardType type) {
+    if (type == RewardType::COIN) return GetCoin();
+    if (type == RewardType::DIAMOND) return GetGem();
+    for (const BoosterRewards& kind : kBoosterRewards) {
+        if (type == kind.booster) return GetBoosterData(kind.type).count;
+        if (type != kind.token) continue;
+        if (const Booster* booster = FindBy(Data().asset.boosters, &Booster::type, kind.type)) return booster->tokens;
+    }
+    return 0;
+}
+
 bool UserDataManager::UpdateUserAsset(RewardType type, int amount, SourceCurrency sourceCurrency) {
     switch (type) {
         case RewardType::COIN:
@@ -50,12 +89,20 @@ bool UserDataManager::UpdateUserAsset(RewardType type, int amount, SourceCurrenc
             UpdateGem(amount);
             LogCurrency("gem", amount, sourceCurrency);
             break;
+        case RewardType::INFINITY_HEART:
+            AppState<UserDataEvents>().onInfiniteLives.Raise(amount);
+            break;
         default:
-            throw std::logic_error(fmt::format("the wallet has no entry for {}", EnumName(type)));
+            for (const BoosterRewards& kind : kBoosterRewards) {
+                if (type == kind.booster) UpdateBoosterData(kind.type, amount, 0);
+                if (type == kind.token) UpdateBoosterData(kind.type, 0, amount);
+            }
     }
     // A listener that fails must not cost the player the save.
-    Isolated([type] { AppState<EventManager>().UpdateData(type); });
-    return LocalSave();
+    Isolated([type] { GameDataManager::UpdateDataAsset(type); });
+    const bool saved = LocalSave();
+    if (saved) Log::Debug("Success update data : {} amount :{}", EnumName(type), amount);
+    return saved;
 }
 
 }  // namespace velmora

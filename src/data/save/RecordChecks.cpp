@@ -1,5 +1,6 @@
 // What a stored record must satisfy to be played on. Amounts are not checked: nothing floors the wallet at 0.
 
+#include "data/ExpectIds.h"
 #include "data/save/UserData.h"
 #include "engine/assets/ContentNode.h"
 
@@ -11,14 +12,6 @@ constexpr int kLargestCount = 10'000'000;
 
 void ExpectUpTo(const ContentNode& at, std::string_view field, int64_t value, int64_t most) {
     if (value < 0 || value > most) at.Fail(fmt::format("expected \"{}\" from 0 to {}, found {}", field, most, value));
-}
-
-template <class T>
-void ExpectIdsInOrder(const ContentNode& at, const std::vector<T>& list) {
-    int id = 0;
-    for (const T& item : list) {
-        if (item.id != ++id) at.Fail(fmt::format("expected the id {}, found {}", id, item.id));
-    }
 }
 
 }  // namespace
@@ -41,12 +34,12 @@ void Hotel::Check(const ContentNode& at) const {
 
 void Region::Check(const ContentNode& at) const {
     if (std::ssize(locations) < kHotels) at.Fail(fmt::format("expected {} hotels", kHotels));
-    ExpectIdsInOrder(at, locations);
+    ExpectIdsInOrder(at, "hotel", locations);
 }
 
 void Progress::Check(const ContentNode& at) const {
     if (regions.empty()) at.Fail("expected a region");
-    ExpectIdsInOrder(at, regions);
+    ExpectIdsInOrder(at, "region", regions);
     ExpectUpTo(at, "region", region, std::ssize(regions) - 1);
     ExpectUpTo(at, "location", location, std::ssize(regions[region].locations) - 1);
     ExpectUpTo(at, "level", level, kLargestCount);

@@ -8,6 +8,8 @@ BOOST_DEFINE_ENUM_CLASS(BoosterType, SuperStaff, Rocket, DjinnTonic, SuperStatio
 
 /// Boosters of one kind, in the wallet or in a chest.
 struct Booster {
+    static constexpr int kTokensPerBooster = 10;
+
     BoosterType type{};
     /// Collected towards the next booster.
     int tokens = 0;

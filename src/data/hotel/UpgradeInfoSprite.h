@@ -1,0 +1,24 @@
+#pragma once
+
+#include <boost/describe.hpp>
+
+#include "engine/assets/Sprite.h"
+
+namespace velmora {
+
+/// How the catalogue presents one item.
+struct ItemSprite {
+    int id = 0;
+    std::string name;
+    std::string description;
+    /// Indexed by tier.
+    std::vector<Sprite> sprites;
+};
+BOOST_DESCRIBE_STRUCT(ItemSprite, (), (id, name, description, sprites))
+
+struct UpgradeInfoSprite {
+    std::vector<ItemSprite> data;
+};
+BOOST_DESCRIBE_STRUCT(UpgradeInfoSprite, (), (data))
+
+}  // namespace velmora
