@@ -1,12 +1,27 @@
 #include "app/Bindings.h"
 
 #include "app/DayChangeHandlers.h"
+#include "data/UserDataEvents.h"
 #include "engine/core/Application.h"
+#include "services/analytics/AnalyticHelper.h"
 
 namespace velmora {
+namespace {
 
 void BindFloors() {
     AddDayChangeHandlers();
+void BindAnalytics() {
+    UserDataEvents& events = AppState<UserDataEvents>();
+    events.onLogEvent.Add(nullptr, [](std::string_view name) { AnalyticHelper::LogEvent(name); });
+    events.onLogCurrencyEvent.Add(nullptr, [](std::string_view name, std::string_view source, int amount) {
+        AnalyticHelper::LogEvent(name, "source", source, "amount", amount);
+    });
+}
+
+}  // namespace
+
+void BindFloors() {
+    BindAnalytics();
 }
 
 }  // namespace velmora

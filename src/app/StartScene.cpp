@@ -1,9 +1,9 @@
 #include "app/StartScene.h"
 
-#include "data/UserDataEvents.h"
 #include "data/UserDataManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Button.h"
+#include "services/analytics/AnalyticHelper.h"
 #include "shell/loading/Loading.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "ui/widgets/PlayButtonAnimation.h"
@@ -36,7 +36,7 @@ void StartScene::LoadGamePlay() {
     Tweens::KillAll();
     UserDataManager::FirstCheck();
     if (!PlayerPrefs::HasKey(KEY_FIRST_CLICK_PLAY_START_MENU)) {
-        AppState<UserDataEvents>().onLogEvent.Raise("click_play_start_menu");
+        AnalyticHelper::LogEvent("click_play_start_menu");
         PlayerPrefs::SetInt(KEY_FIRST_CLICK_PLAY_START_MENU, 1);
     }
     Loading::Instance()->LoadHotel(UserDataManager::GetCurrentRegion(), UserDataManager::GetCurrentLocation());

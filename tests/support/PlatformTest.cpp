@@ -1,5 +1,6 @@
 #include "support/PlatformTest.h"
 
+#include "engine/async/Background.h"
 #include "platform/desktop/DesktopPlatform.h"
 
 namespace velmora {
@@ -22,6 +23,7 @@ void PlatformTest::Restart(TimeSpan away) {
 
 void PlatformTest::ProvidePlatform() {
     ProvideDesktopPlatform(*app, {userFolder.Path(), clock, Durability::Unsynced});
+    AppState<Background>().repeatable = true;
 }
 
 }  // namespace velmora

@@ -11,6 +11,7 @@ namespace {
 Commands AllCommands() {
     Commands commands;
     AddTimeCommands(commands);
+    AddServiceCommands(commands);
     AddStateCommands(commands);
     AddInputCommands(commands);
     AddLayerCommands(commands);

@@ -40,6 +40,7 @@ using Command = std::function<void(Session& session, const Arguments& arguments,
 using Commands = std::map<std::string, Command, std::less<>>;
 
 void AddTimeCommands(Commands& commands);
+void AddServiceCommands(Commands& commands);
 void AddStateCommands(Commands& commands);
 void AddInputCommands(Commands& commands);
 void AddLayerCommands(Commands& commands);

@@ -1,5 +1,6 @@
 #include "drive/Session.h"
 
+#include "engine/async/Background.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
@@ -57,6 +58,8 @@ void Session::Start() {
     // Each start plays differently, as the real game's do, yet the same for the same seed.
     const uint64_t seed = options.seed + (starts++ << 32);
     game.emplace(Game::Options{options.contentFolder, seed, {options.userFolder, clock, Durability::Unsynced}});
+    AppState<Background>().repeatable = true;
+    game->app.Provide<AnalyticsService>(std::make_shared<EventRecorder>(AppService<AnalyticsService>(), events));
     Screen::Resize(options.size);
     Frame();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/Game.h"
+#include "drive/EventRecorder.h"
 #include "engine/core/Math.h"
 #include "platform/ManualClock.h"
 
@@ -49,6 +50,8 @@ public:
 
     Options options;
     const std::shared_ptr<ManualClock> clock;
+    /// The analytics events that the `events` command has not yet taken.
+    std::vector<RecordedEvent> events;
 
 private:
     const int errorsBefore;

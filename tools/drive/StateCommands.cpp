@@ -34,6 +34,10 @@ Json ReadField(const Session& session, std::string field) {
         for (const TapTarget& target : TouchMap().Targets()) list.push_back(target.object->Path());
         return list;
     }
+    if (field == "events") {
+        for (const RecordedEvent& event : session.events) list.push_back(event.name);
+        return list;
+    }
     const Json state = ReadState(session);
     if (!state.contains(field.substr(0, field.find('.')))) throw CommandError("unknown field: " + field);
     std::ranges::replace(field, '.', '/');

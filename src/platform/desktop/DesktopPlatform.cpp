@@ -1,7 +1,11 @@
 #include "platform/desktop/DesktopPlatform.h"
 
 #include "engine/core/Application.h"
+#include "platform/ServiceSettings.h"
+#include "platform/desktop/CurlClient.h"
+#include "platform/desktop/DesktopAnalytics.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopRemoteConfig.h"
 #include "platform/desktop/DesktopSaveStore.h"
 #include "platform/desktop/SavedPreferences.h"
 #include "platform/desktop/UserFolder.h"
@@ -18,6 +22,11 @@ void ProvideDesktopPlatform(Application& app, const DesktopPlatform& platform) {
     app.Provide<PreferenceStore>(std::make_shared<SavedPreferences>(store));
     app.Provide<Device>(std::make_shared<DesktopDevice>(folder));
     app.Provide<WallClock>(platform.clock);
+
+    const auto& settings = app.Provide(std::make_shared<ServiceSettings>(ServiceSettings::Load(folder)));
+    app.Provide<HttpClient>(std::make_shared<CurlClient>());
+    app.Provide<AnalyticsService>(std::make_shared<DesktopAnalytics>(folder, *platform.clock));
+    app.Provide<RemoteConfigService>(std::make_shared<DesktopRemoteConfig>(folder, settings.remoteConfigUrl));
 }
 
 }  // namespace velmora

@@ -17,7 +17,7 @@ struct DesktopPlatform {
     Durability durability = Durability::Synced;
 };
 
-/// Hands the application its `UserFolder`, `WallClock`, `Device`, `SaveStore` and `PreferenceStore`. Throws
+/// Hands the application its `UserFolder`, `ServiceSettings` and every interface of `platform/`. Throws
 /// `std::runtime_error`, with one line for the player, when the folder cannot be opened or is in use.
 void ProvideDesktopPlatform(Application& app, const DesktopPlatform& platform);
 
