@@ -8,8 +8,6 @@
 namespace velmora {
 namespace {
 
-void BindFloors() {
-    AddDayChangeHandlers();
 void BindAnalytics() {
     UserDataEvents& events = AppState<UserDataEvents>();
     events.onLogEvent.Add(nullptr, [](std::string_view name) { AnalyticHelper::LogEvent(name); });
@@ -21,6 +19,7 @@ void BindAnalytics() {
 }  // namespace
 
 void BindFloors() {
+    AddDayChangeHandlers();
     BindAnalytics();
 }
 
