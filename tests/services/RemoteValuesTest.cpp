@@ -34,7 +34,7 @@ public:
 
 TEST_F(RemoteValuesTest, ReadsEachTypeWhetherQuotedOrNot) {
     StartWith("remote-config.json", R"({"count": 3, "quoted": "0", "on": true, "off": "false",
-                                        "offers": [{"price": 4}], "offer": "{\"price\": 5}"})");
+                                        "offers": [{"price": 4, "unknown": 1}], "offer": "{\"price\": 5}"})");
     EXPECT_EQ(RemoteValues::GetInt("count", 7, 3, 3), 3);
     EXPECT_EQ(RemoteValues::GetInt("quoted", 7), 0);
     EXPECT_EQ(RemoteValues::GetInt("COUNT", 7), 7);
@@ -45,13 +45,13 @@ TEST_F(RemoteValuesTest, ReadsEachTypeWhetherQuotedOrNot) {
 }
 
 TEST_F(RemoteValuesTest, AFaultyValueLeavesTheDefaultWithOneWarning) {
-    for (const char* value : {"-1", "2.5", R"("3x")", R"("")", "100001", "99999999999", "null", R"({"price": -1})"}) {
+    for (const char* value : {"-1", "2.5", R"("3x")", R"("")", "100001", "99999999999", "null", R"([{"price": -1}])"}) {
         SCOPED_TRACE(value);
         StartWith("remote-config.json", fmt::format(R"({{"key": {}}})", value));
         testing::internal::CaptureStderr();
         EXPECT_EQ(RemoteValues::GetInt("key", 7), 7);
         EXPECT_TRUE(RemoteValues::GetBool("key", true));
-        EXPECT_FALSE(RemoteValues::GetJson<Offer>("key"));
+        EXPECT_FALSE(RemoteValues::GetJson<std::vector<Offer>>("key"));
         EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
     }
 }

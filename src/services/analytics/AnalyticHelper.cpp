@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "platform/AnalyticsService.h"
 #include "services/analytics/FirebaseManager.h"
+#include "shell/utilities/FunctionHelper.h"
 
 namespace velmora {
 namespace {
@@ -19,7 +20,7 @@ void Quietly(Report report) {
     try {
         report(AppService<AnalyticsService>());
     } catch (const std::exception& error) {
-        Log::Debug("{}", error.what());
+        FunctionHelper::ShowDebug(error.what());
     }
 }
 
@@ -44,7 +45,7 @@ void AnalyticHelper::LogEvent(std::string_view eventName) {
         service.LogEvent({eventName, {}});
         if (eventName.find("click_") != std::string_view::npos) SetUserProperty("last_feature", eventName);
     });
-    Log::Debug("{}", eventName);
+    FunctionHelper::ShowDebug(eventName);
 }
 
 void AnalyticHelper::LogEvent(std::string_view eventName, std::string_view paramName, int paramValue) {

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "platform/RemoteConfigService.h"
 #include "services/analytics/AnalyticHelper.h"
+#include "shell/utilities/FunctionHelper.h"
+#include "shell/utilities/Yielders.h"
 
 namespace velmora {
 namespace {
@@ -33,7 +35,7 @@ void FirebaseManager::OnAppQuit() {
 Task FirebaseManager::CheckUntilReady() {
     while (!isFirebaseInitialized) {
         StartTask(CheckDependencies());  // Not awaited: a check that hangs must not hold up the next.
-        co_await Seconds(kCheckInterval);
+        co_await Yielders::Get(kCheckInterval);
     }
 }
 
@@ -52,9 +54,10 @@ Task FirebaseManager::FetchRemoteValues() {
     const FetchInfo info = co_await remote.Fetch();
     if (info.status == FetchInfo::Status::Success) {
         remote.Activate();
-        Log::Debug("Remote data loaded and ready (last fetch time {0}).", info.fetchTime.ToString());
+        FunctionHelper::ShowDebug(
+            fmt::format("Remote data loaded and ready (last fetch time {0}).", info.fetchTime.ToString()));
     } else if (info.status == FetchInfo::Status::Throttled) {
-        Log::Debug("Fetch throttled until {}", info.throttledUntil.ToString());
+        FunctionHelper::ShowDebug("Fetch throttled until " + info.throttledUntil.ToString());
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/assets/Read.h"
+#include "shell/utilities/JsonHelper.h"
 
 namespace velmora {
 
@@ -20,12 +20,12 @@ public:
     /// A record, or a list of them, from JSON text. The record's `Check` says what is in range.
     template <class T>
     static std::optional<T> GetJson(std::string_view key) {
-        try {
-            if (const auto text = Find(key)) return ParseJson<T>("JSON", *text);
-        } catch (const ContentError& error) {
-            Reject(key, error.what());
-        }
-        return {};
+        const auto text = Find(key);
+        if (!text) return {};
+        std::string problem;
+        std::optional<T> value = JsonHelper::Parse<T>(*text, &problem);
+        if (!value) Reject(key, problem);
+        return value;
     }
 
 private:
