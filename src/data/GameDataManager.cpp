@@ -2,6 +2,7 @@
 
 #include "data/UserDataManager.h"
 #include "data/wallet/RewardKinds.h"
+#include "shell/utilities/JsonHelper.h"
 
 namespace velmora {
 namespace {
@@ -21,7 +22,9 @@ void GameDataManager::OnCreate() {
     SingletonMonoBehavior::OnCreate();
     if (IsGone()) return;
     // Not left to the start hook, since others ask from theirs.
-    _boosterData = ParseJson<std::vector<BoosterData>>("the booster table", _boosterBaseData.data);
+    std::string problem;
+    _boosterData = JsonHelper::FromJson<BoosterData>(JsonHelper::FixJson(_boosterBaseData.data), &problem);
+    if (!problem.empty()) throw ContentError("the booster unlock table: " + problem);
     for (const BoosterData& row : _boosterData) {
         Log::Debug("booster name = {}", row.boosterType);
         Log::Debug("booster level unlock = {}", row.levelUnlock);

@@ -73,7 +73,9 @@ public:
     static int GetGem();
     static void UpdateCoin(int value);
     static void UpdateGem(int value);
+    /// Makes the record when it is missing, which `PeekBoosterData` does not.
     static Booster GetBoosterData(BoosterType boosterType);
+    static Booster PeekBoosterData(BoosterType boosterType);
     /// Turns tokens into one booster at most.
     static void UpdateBoosterData(BoosterType boosterType, int value, int tokenValue);
     static void UpdateBuffData(BuffType buffType, int64_t duration);

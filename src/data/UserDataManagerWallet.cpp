@@ -8,6 +8,7 @@
 #include "engine/assets/Read.h"
 #include "engine/core/Application.h"
 #include "shell/clock/TimeManager.h"
+#include "shell/utilities/FunctionHelper.h"
 
 namespace velmora {
 namespace {
@@ -54,6 +55,11 @@ Booster UserDataManager::GetBoosterData(BoosterType boosterType) {
     return EntryOf(Data().asset.boosters, boosterType);
 }
 
+Booster UserDataManager::PeekBoosterData(BoosterType boosterType) {
+    const Booster* booster = FindBy(Data().asset.boosters, &Booster::type, boosterType);
+    return booster ? *booster : Booster{.type = boosterType};
+}
+
 void UserDataManager::UpdateBoosterData(BoosterType boosterType, int value, int tokenValue) {
     Booster& booster = EntryOf(Data().asset.boosters, boosterType);
     Add(booster.tokens, tokenValue);
@@ -73,8 +79,7 @@ int UserDataManager::GetAmountDataAsset(RewardType type) {
     if (type == RewardType::DIAMOND) return GetGem();
     for (const BoosterRewards& kind : kBoosterRewards) {
         if (type == kind.booster) return GetBoosterData(kind.type).count;
-        if (type != kind.token) continue;
-        if (const Booster* booster = FindBy(Data().asset.boosters, &Booster::type, kind.type)) return booster->tokens;
+        if (type == kind.token) return PeekBoosterData(kind.type).tokens;
     }
     return 0;
 }
@@ -101,7 +106,7 @@ bool UserDataManager::UpdateUserAsset(RewardType type, int amount, SourceCurrenc
     // A listener that fails must not cost the player the save.
     Isolated([type] { GameDataManager::UpdateDataAsset(type); });
     const bool saved = LocalSave();
-    if (saved) Log::Debug("Success update data : {} amount :{}", EnumName(type), amount);
+    if (saved) FunctionHelper::ShowDebug(fmt::format("Success update data : {} amount :{}", EnumName(type), amount));
     return saved;
 }
 

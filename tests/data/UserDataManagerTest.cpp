@@ -100,6 +100,76 @@ TEST_F(UserDataManagerTest, AWalletChangeIsAnnouncedAndSavedEvenIfAListenerFails
     EXPECT_EQ(UserDataManager::GetGem(), 30);
 }
 
+TEST_F(UserDataManagerTest, RewardsReachTheirBoosterAndTokensConvertOnceACall) {
+    using enum RewardType;
+    const std::tuple<BoosterType, RewardType, RewardType> kinds[] = {
+        {BoosterType::SuperStaff, SPEED_BOOSTER, TOKEN_SPEED_BOOSTER},
+        {BoosterType::Rocket, DISCO_HELPER, TOKEN_DISCO},
+        {BoosterType::DjinnTonic, MAGIC_WANT_HELPER, TOKEN_MAGIC_WANT},
+        {BoosterType::SuperStation, WORK_BOOSTER, TOKEN_WORK_BOOSTER},
+        {BoosterType::DoubleIncome, X2_COIN_BOOSTER, TOKEN_2XINCOME_BOOSTER},
+    };
+    Boot();
+    for (const auto& [type, booster, token] : kinds) {
+        SCOPED_TRACE(EnumName(type));
+        const auto give = [&](RewardType reward, int amount) {
+            UserDataManager::UpdateUserAsset(reward, amount, SourceCurrency::OPEN_BOX);
+            return std::pair(UserDataManager::GetAmountDataAsset(booster), UserDataManager::GetAmountDataAsset(token));
+        };
+        EXPECT_EQ(give(booster, 2), std::pair(2, 0));
+        EXPECT_EQ(give(token, 9), std::pair(2, 9));
+        EXPECT_EQ(give(token, 1), std::pair(3, 0));
+        EXPECT_EQ(give(token, 32), std::pair(4, 22));
+        Boot();
+        EXPECT_EQ(UserDataManager::GetBoosterData(type).count, 4);
+    }
+}
+
+TEST_F(UserDataManagerTest, OfTheUnlimitedRewardsOnlyLivesAreGranted) {
+    Boot();
+    events.clear();
+    AppState<UserDataEvents>().onInfiniteLives.Add(nullptr,
+                                                   [&](int minutes) { events.push_back(std::to_string(minutes)); });
+    const auto before = Store().Load("USER_ASSET_PATH");
+    UserDataManager::UpdateUserAsset(RewardType::INFINITY_SPEEDBOOST, 15, SourceCurrency::OPEN_BOX);
+    UserDataManager::UpdateUserAsset(RewardType::INFINITY_HEART, 30, SourceCurrency::OPEN_BOX);
+    EXPECT_THAT(events, ElementsAre("INFINITY_SPEEDBOOST", "30", "INFINITY_HEART"));
+    EXPECT_EQ(Store().Load("USER_ASSET_PATH"), before);
+}
+
+TEST_F(UserDataManagerTest, AnUpgradeNeedsARecordAndBelongsToItsHotel) {
+    Boot();
+    UserDataManager::SetUpgrading(7);
+    UserDataManager::SetUpgraded(7, 2);
+    EXPECT_EQ(UserDataManager::GetItemTier(7), 0);
+    EXPECT_THAT(UserDataManager::GetUpgradingInfo(), IsEmpty());
+
+    clock->Advance(TimeSpan::FromMinutes(5));
+    UserDataManager::SetUpgrading(7);
+    UserDataManager::SetHalfTime(7, 60);
+    EXPECT_EQ(UserDataManager::GetUpgradingInfo().at(0).upgradeTime, clock->Now() - TimeSpan::FromMinutes(1));
+    UserDataManager::SetUpgraded(7, 1);
+    EXPECT_EQ(UserDataManager::GetItemTier(7), 1);
+    EXPECT_THAT(UserDataManager::GetUpgradingInfo(), IsEmpty());
+
+    UserDataManager::SetCurrentLocation(0, 1);
+    EXPECT_EQ(UserDataManager::GetItemTier(7), 0);
+}
+
+TEST_F(UserDataManagerTest, UpdatingAnotherHotelLeavesTheCurrentOneAlone) {
+    Boot();
+    UserDataManager::SetCurrentLevel(9);
+    UserDataManager::SetCurrentHotelRecommendIndex(1);
+    UserDataManager::SetCurrentHotelRecommendIndex(1);
+    UserDataManager::UpdateHotel({.id = 3, .level = 4, .unlock = true});
+    UserDataManager::UpdateHotel({.id = 8, .unlock = true});
+
+    EXPECT_EQ(UserDataManager::GetCurrentLevelOfHotel(1), 9);
+    EXPECT_EQ(UserDataManager::GetCurrentHotelRecommendIndex(), 2);
+    EXPECT_EQ(UserDataManager::GetCurrentLevelOfHotel(3), 4);
+    EXPECT_FALSE(UserDataManager::IsHotelUnlock(8));
+}
+
 TEST_F(UserDataManagerTest, RecordsWithoutAHeaderAreANewPlayer) {
     Boot();
     Earn(50);

@@ -12,6 +12,7 @@ Commands AllCommands() {
     Commands commands;
     AddTimeCommands(commands);
     AddServiceCommands(commands);
+    AddFixtureCommand(commands);
     AddStateCommands(commands);
     AddInputCommands(commands);
     AddLayerCommands(commands);

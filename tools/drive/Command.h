@@ -45,6 +45,7 @@ void AddStateCommands(Commands& commands);
 void AddInputCommands(Commands& commands);
 void AddLayerCommands(Commands& commands);
 void AddViewCommands(Commands& commands);
+void AddFixtureCommand(Commands& commands);
 
 /// Carries out one line, and gives its answer; null for a line without a command.
 Json RunCommand(Session& session, std::string_view line);

@@ -1,6 +1,8 @@
 #include "drive/State.h"
 
 #include "data/UserDataManager.h"
+#include "data/wallet/RewardKinds.h"
+#include "engine/assets/Read.h"
 #include "engine/scene/Scenes.h"
 #include "shell/loading/Loading.h"
 #include "ui/layers/UICanvasController.h"
@@ -31,6 +33,25 @@ void ReadSave(Json& state) {
     state["gems"] = UserDataManager::GetGem();
 }
 
+void ReadUpgrades(Json& state) {
+    state["tiers"] = Json::object();
+    state["upgrading"] = Json::array();
+    if (!UserDataManager::IsLoaded()) return;
+    for (const Upgrade& upgrade : UserDataManager::GetHotelById(UserDataManager::GetCurrentLocation() + 1)->upgrades) {
+        state["tiers"][std::to_string(upgrade.id)] = upgrade.tier;
+        if (upgrade.upgrading) state["upgrading"].push_back(upgrade.id);
+    }
+}
+
+void ReadBoosters(Json& state) {
+    state["boosters"] = Json::object();
+    if (!UserDataManager::IsLoaded()) return;
+    for (const BoosterRewards& kind : kBoosterRewards) {
+        const Booster booster = UserDataManager::PeekBoosterData(kind.type);
+        state["boosters"][std::string(EnumName(kind.type))] = {{"count", booster.count}, {"tokens", booster.tokens}};
+    }
+}
+
 }  // namespace
 
 Json ReadState(const Session& session) {
@@ -38,6 +59,8 @@ Json ReadState(const Session& session) {
     ReadScenes(state);
     ReadLayers(state);
     ReadSave(state);
+    ReadUpgrades(state);
+    ReadBoosters(state);
     state["errors"] = session.Errors();
     return state;
 }

@@ -1,0 +1,113 @@
+#include "drive/Fixture.h"
+
+#include "data/GameDataManager.h"
+#include "data/UserDataManager.h"
+#include "drive/Command.h"
+#include "drive/Hand.h"
+#include "drive/Sight.h"
+#include "platform/ParseNumber.h"
+#include "shell/clock/TimeManager.h"
+#include "shell/loading/Loading.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kRegion = "hotels/region1";
+constexpr double kPatience = 60;
+
+int Count(const std::string& key, const std::string& value, int most = 1'000'000'000) {
+    const auto number = ParseNumber<int>(value);
+    if (number && *number >= 0 && *number <= most) return *number;
+    throw CommandError(fmt::format("expected {} from 0 to {}, found {}", key, most, value));
+}
+
+void EraseSave(const std::filesystem::path& userFolder) {
+    for (const auto& file : std::filesystem::directory_iterator(userFolder)) {
+        if (file.path().filename().string().starts_with("save.db")) remove(file.path());
+    }
+}
+
+/// The hotels before the fixture's are played as far as it takes to open the next.
+void WritePosition(const Fixture& fixture) {
+    const auto region = Asset<MyHotelRegionData>::Load(kRegion);
+    for (int index = 0; index <= fixture.hotel; ++index) {
+        const MyHotelData* hotel = region->GetMyHotelData(index + 1);
+        const int target = (hotel ? *hotel : MyHotelData{}).amountLevelToPass;
+        UserDataManager::UnlockHotel(index + 1);
+        UserDataManager::SetCurrentLocation(0, index);
+        UserDataManager::SetCurrentLevel(index == fixture.hotel ? fixture.passed : target);
+    }
+}
+
+void WriteWallet(const Fixture& fixture) {
+    if (fixture.coins) UserDataManager::UpdateCoin(*fixture.coins - UserDataManager::GetCoin());
+    if (fixture.gems) UserDataManager::UpdateGem(*fixture.gems - UserDataManager::GetGem());
+    if (fixture.lives) {
+        UserDataManager::SetUserAssetCurrentLives(*fixture.lives);
+        UserDataManager::SetUserAssetRecoveryLivesStartTime(TimeManager::GetNow().Ticks());
+    }
+}
+
+void Await(Session& session, std::string_view what, const std::function<bool()>& condition) {
+    if (!session.WaitUntil(condition, kPatience)) throw CommandError(fmt::format("{} never came", what));
+}
+
+void EnterHotel(Session& session) {
+    Await(session, "the start button", [] {
+        return std::ranges::any_of(TouchMap().Targets(), [](const TapTarget& target) {
+            return PathEndsWith(target.object->Path(), "objButtonStart");
+        });
+    });
+    Hand(session).Tap("objButtonStart");
+    Await(session, "the hotel", [] { return GameDataManager::Instance() && !Loading::Instance()->IsShowing(); });
+}
+
+}  // namespace
+
+Fixture Fixture::Parse(const Arguments& arguments) {
+    Fixture fixture;
+    for (size_t index = 0; index < arguments.Count(); ++index) {
+        const std::string& word = arguments.Word(index);
+        const size_t equals = word.find('=');
+        if (equals == std::string::npos) throw CommandError("expected KEY=VALUE, found " + word);
+        const std::string key = word.substr(0, equals), value = word.substr(equals + 1);
+        if (key == "hotel") {
+            fixture.hotel = Count(key, value, Region::kHotels - 1);
+        } else if (key == "passed") {
+            fixture.passed = Count(key, value, 1000);
+        } else if (key == "coins") {
+            fixture.coins = Count(key, value);
+        } else if (key == "gems") {
+            fixture.gems = Count(key, value);
+        } else if (key == "lives") {
+            fixture.lives = Count(key, value, Live{}.life);
+        } else {
+            throw CommandError("unknown key: " + key);
+        }
+    }
+    if (!Content::Exists(fmt::format("scenes/M1H{}", fixture.hotel + 1))) {
+        throw CommandError(fmt::format("hotel {} has no scene", fixture.hotel));
+    }
+    return fixture;
+}
+
+void Fixture::StartOn(Session& session) const {
+    session.Quit();
+    EraseSave(session.options.userFolder);
+    session.Start();
+    UserDataManager::FirstCheck();
+    WritePosition(*this);
+    WriteWallet(*this);
+    if (!UserDataManager::LocalSave()) throw CommandError("the save could not be written");
+
+    session.Restart();
+    EnterHotel(session);
+}
+
+void AddFixtureCommand(Commands& commands) {
+    commands["fixture"] = [](Session& session, const Arguments& arguments, Json&) {
+        Fixture::Parse(arguments).StartOn(session);
+    };
+}
+
+}  // namespace velmora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+namespace velmora {
+
+class Arguments;
+class Session;
+
+/// A player part-way through the game. What is not given stays as a new player has it.
+struct Fixture {
+    /// From words of the form KEY=VALUE; throws a `CommandError` for any that makes no sense.
+    static Fixture Parse(const Arguments& arguments);
+
+    /// Replaces the session's save, and plays from the splash until the loading screen is gone.
+    void StartOn(Session& session) const;
+
+    int hotel = 0;
+    int passed = 0;
+    std::optional<int> coins, gems, lives;
+};
+
+}  // namespace velmora
