@@ -1,7 +1,6 @@
 #include "ui/wallet/BaseUserDataAssetUIShow.h"
 
-#include "engine/core/Application.h"
-#include "shell/events/EventManager.h"
+#include "data/GameDataManager.h"
 
 namespace velmora {
 
@@ -11,12 +10,12 @@ void BaseUserDataAssetUIShow::OnEnable() {
 }
 
 void BaseUserDataAssetUIShow::OnShowData() {
-    AppState<EventManager>().onUserDataAssetChange.Add(this, &BaseUserDataAssetUIShow::ShowData);
+    GameDataManager::RegisterDataAssetUpdate(this, &BaseUserDataAssetUIShow::ShowData);
     ShowData(userDataType);
 }
 
 void BaseUserDataAssetUIShow::OnHideData() {
-    AppState<EventManager>().onUserDataAssetChange.Remove(this, &BaseUserDataAssetUIShow::ShowData);
+    GameDataManager::RemoveDataAssetUpdate(this, &BaseUserDataAssetUIShow::ShowData);
 }
 
 }  // namespace velmora
