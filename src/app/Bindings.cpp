@@ -2,6 +2,7 @@
 
 #include "app/DayChangeHandlers.h"
 #include "data/UserDataEvents.h"
+#include "data/lives/LivesManager.h"
 #include "engine/core/Application.h"
 #include "services/analytics/AnalyticHelper.h"
 
@@ -21,6 +22,8 @@ void BindAnalytics() {
 void BindFloors() {
     AddDayChangeHandlers();
     BindAnalytics();
+    AppState<UserDataEvents>().onInfiniteLives.Add(
+        nullptr, [](int minutes) { LivesManager::Instance()->GiveInifinite(minutes); });
 }
 
 }  // namespace velmora

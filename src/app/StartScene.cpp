@@ -1,6 +1,7 @@
 #include "app/StartScene.h"
 
 #include "data/UserDataManager.h"
+#include "data/lives/LivesManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Button.h"
 #include "services/analytics/AnalyticHelper.h"
@@ -35,6 +36,7 @@ void StartScene::LoadGamePlay() {
     if (std::exchange(isStarting, true)) return;
     Tweens::KillAll();
     UserDataManager::FirstCheck();
+    livesManager.Instantiate<LivesManager>(ddol.Get()).Initialize();
     if (!PlayerPrefs::HasKey(KEY_FIRST_CLICK_PLAY_START_MENU)) {
         AnalyticHelper::LogEvent("click_play_start_menu");
         PlayerPrefs::SetInt(KEY_FIRST_CLICK_PLAY_START_MENU, 1);

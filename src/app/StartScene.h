@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/ObjectTemplate.h"
 
 namespace velmora {
 
@@ -16,11 +16,12 @@ public:
 private:
     void OnStart() override;
 
+    ObjectTemplate livesManager;
     Ref<SceneObject> ddol;
     Ref<SceneObject> objButtonStart;
     bool isStarting = false;
 
-    BOOST_DESCRIBE_CLASS(StartScene, (Component), (), (), (ddol, objButtonStart))
+    BOOST_DESCRIBE_CLASS(StartScene, (Component), (), (), (livesManager, ddol, objButtonStart))
 };
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "drive/State.h"
 
 #include "data/UserDataManager.h"
+#include "data/lives/LivesManager.h"
 #include "data/wallet/RewardKinds.h"
 #include "engine/assets/Read.h"
 #include "engine/scene/Scenes.h"
@@ -25,6 +26,7 @@ void ReadLayers(Json& state) {
 }
 
 void ReadSave(Json& state) {
+    state["lives"] = LivesManager::Instance() ? Json(LivesManager::Instance()->Lives()) : Json();
     for (const char* field : {"hotel", "passed", "coins", "gems"}) state[field] = nullptr;
     if (!UserDataManager::IsLoaded()) return;
     state["hotel"] = UserDataManager::GetCurrentLocation();
