@@ -9,6 +9,9 @@
 #include "shell/audio/MuteButton.h"
 #include "shell/audio/dormant/SoundManager.h"
 #include "shell/clock/TimeManager.h"
+#include "shell/dormant/AutoGarbageCollect.h"
+#include "shell/dormant/LoopMaterial.h"
+#include "shell/dormant/ServiceSettings.h"
 #include "shell/language/LanguageManager.h"
 #include "shell/language/LocalizeText.h"
 #include "shell/loading/DontDestroyOnLoad.h"
@@ -21,6 +24,7 @@ void RegisterShellComponents(ComponentTypes& types) {
     types.Add<TimeManager>();
     types.Add<LanguageManager, LocalizeText>();
     types.Add<DontDestroyOnLoad, Loading>();
+    types.Add<AutoGarbageCollect, LoopMaterial, EmptyRemoteConfigController>();
 }
 
 }  // namespace velmora

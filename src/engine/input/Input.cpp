@@ -66,6 +66,9 @@ void Input::Handle(const InputEvent& event) {
         case BackUp:
             thisFrame.backUp = true;
             return;
+        case SpaceDown:
+            thisFrame.spaceDown = true;
+            return;
     }
 }
 

@@ -10,7 +10,7 @@ namespace velmora {
 
 /// One thing that the player did. Places are screen points.
 struct InputEvent {
-    enum class Kind { Down, Move, Up, Cancel, Wheel, BackDown, BackUp };
+    enum class Kind { Down, Move, Up, Cancel, Wheel, BackDown, BackUp, SpaceDown };
 
     Kind kind;
     Vec2 position{0};
@@ -35,9 +35,10 @@ class Input {
 public:
     static void Push(const InputEvent& event);
 
-    /// These four are true for the whole of the frame in which it happened.
+    /// These are true for the whole of the frame in which it happened.
     static bool BackPressed() { return State().thisFrame.backDown; }
     static bool BackReleased() { return State().thisFrame.backUp; }
+    static bool SpacePressed() { return State().thisFrame.spaceDown; }
     static bool TouchBegan() { return State().thisFrame.down; }
     static bool TouchEnded() { return State().thisFrame.up; }
 
@@ -95,7 +96,7 @@ private:
     std::vector<InputEvent> queue;
     std::vector<TouchPtr> touches;
     struct {
-        bool backDown = false, backUp = false, down = false, up = false;
+        bool backDown = false, backUp = false, spaceDown = false, down = false, up = false;
     } thisFrame;
     TouchSwitches switches;
     Event<const Pointer&> anyDown, anyUp, touchStarted, touchMoved;

@@ -32,6 +32,7 @@ void TranslateFinger(const SDL_TouchFingerEvent& finger) {
 }
 
 void TranslateKey(const SDL_KeyboardEvent& key) {
+    if (!key.repeat && key.type == SDL_KEYDOWN && key.keysym.sym == SDLK_SPACE) Input::Push({SpaceDown});
     if (key.repeat || (key.keysym.sym != SDLK_ESCAPE && key.keysym.sym != SDLK_AC_BACK)) return;
     Input::Push({key.type == SDL_KEYDOWN ? BackDown : BackUp});
 }

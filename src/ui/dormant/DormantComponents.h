@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmora {
+
+class ComponentTypes;
+
+void RegisterDormantUiComponents(ComponentTypes& types);
+
+}  // namespace velmora

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/ObjectTemplate.h"
+
+namespace velmora {
+
+/// The templates of the older popup stack, each with a `BasePopup`.
+struct PopupData {
+    ObjectTemplate notificationPrefab;
+};
+BOOST_DESCRIBE_STRUCT(PopupData, (), (notificationPrefab))
+
+}  // namespace velmora
