@@ -25,7 +25,8 @@ struct GeneralSetting : SingletonScriptableObject<GeneralSetting> {
     std::string feedbackAddress, feedbackSubject;
     RatingType ratingType = RatingType::Default;
 };
-BOOST_DESCRIBE_STRUCT(GeneralSetting, (), (isDevelopmentBuild, sendEmailType, feedbackAddress, feedbackSubject, ratingType))
+BOOST_DESCRIBE_STRUCT(GeneralSetting, (),
+                      (isDevelopmentBuild, sendEmailType, feedbackAddress, feedbackSubject, ratingType))
 
 /// Holds a place in the scene, and reads no remote value.
 class EmptyRemoteConfigController : public SingletonMonoBehavior<EmptyRemoteConfigController> {

@@ -11,7 +11,9 @@ void Test1::OnFrame() {
     colorBrightness->effect.flash = 0;
     colorBrightness->color.a = 0.3f;
 
-    const auto flashTo = [this](float flash) { return FieldTo(colorBrightness, colorBrightness->effect.flash, flash, 0.5f); };
+    const auto flashTo = [this](float flash) {
+        return FieldTo(colorBrightness, colorBrightness->effect.flash, flash, 0.5f);
+    };
     const auto dim = [flashTo] { flashTo(0).SetDelay(1).SetEase(Ease::OutSine); };
     Sequence(this)
         .Append(flashTo(1).SetEase(Ease::InSine).OnComplete(this, dim))

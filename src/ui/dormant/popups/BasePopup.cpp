@@ -46,10 +46,14 @@ void BasePopup::Show(Action complete) {
 
 Vec2 BasePopup::Direction() const {
     switch (displayType) {
-        case Display::LeftToRight: return {-1, 0};
-        case Display::RightToLeft: return {1, 0};
-        case Display::UptoBottom: return {0, 1};
-        default: return {0, -1};
+        case Display::LeftToRight:
+            return {-1, 0};
+        case Display::RightToLeft:
+            return {1, 0};
+        case Display::UptoBottom:
+            return {0, 1};
+        default:
+            return {0, -1};
     }
 }
 

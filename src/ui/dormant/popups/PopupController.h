@@ -7,7 +7,8 @@ namespace velmora {
 class BasePopup;
 class Canvas;
 
-/// The older popup stack: it keeps a shadow just behind the top popup, and closes that on a tap outside or the back key.
+/// The older popup stack: it keeps a shadow just behind the top popup, and closes that on a tap outside or the back
+/// key.
 class PopupController : public SingletonMonoBehavior<PopupController> {
 public:
     void OutSideClick();
