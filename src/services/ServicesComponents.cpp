@@ -1,5 +1,9 @@
 #include "services/ServicesComponents.h"
 
+#include "services/settings/LocalizeElement.h"
+#include "services/settings/UI_Localize.h"
+#include "services/settings/UI_Setting.h"
+#include "services/settings/UI_TermOfUse.h"
 #include "engine/scene/ComponentTypes.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/dormant/FirebaseDatabaseController.h"
@@ -7,6 +11,7 @@
 namespace velmora {
 
 void RegisterServicesComponents(ComponentTypes& types) {
+    types.Add<UI_Setting, UI_Localize, LocalizeData, LocalizeElement, UI_TermOfUse>();
     types.Add<FirebaseManager, FirebaseDatabaseController>();
 }
 
