@@ -1,12 +1,12 @@
 #include "services/ServicesComponents.h"
 
+#include "engine/scene/ComponentTypes.h"
+#include "services/analytics/FirebaseManager.h"
+#include "services/dormant/FirebaseDatabaseController.h"
 #include "services/settings/LocalizeElement.h"
 #include "services/settings/UI_Localize.h"
 #include "services/settings/UI_Setting.h"
 #include "services/settings/UI_TermOfUse.h"
-#include "engine/scene/ComponentTypes.h"
-#include "services/analytics/FirebaseManager.h"
-#include "services/dormant/FirebaseDatabaseController.h"
 
 namespace velmora {
 
