@@ -4,6 +4,9 @@
 #include "app/StartScene.h"
 #include "data/DataComponents.h"
 #include "engine/scene/ComponentTypes.h"
+#include "level/LevelComponents.h"
+#include "lobby/LobbyComponents.h"
+#include "screens/ScreensComponents.h"
 #include "services/ServicesComponents.h"
 #include "shell/ShellComponents.h"
 #include "ui/UiComponents.h"
@@ -15,6 +18,9 @@ void RegisterComponents(ComponentTypes& types) {
     RegisterDataComponents(types);
     RegisterUiComponents(types);
     RegisterServicesComponents(types);
+    RegisterLevelComponents(types);
+    RegisterScreensComponents(types);
+    RegisterLobbyComponents(types);
     types.Add<Splash, StartScene>();
 }
 
