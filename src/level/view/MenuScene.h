@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Action.h"
+#include "engine/core/Math.h"
+#include "shell/singletons/SingletonMonoBehavior.h"
+
+namespace velmora {
+
+class CameraBoundaries;
+class CameraController;
+class LevelHud;
+class PanAndZoom;
+
+/// Switches between the lobby and the level, which are two views of the same hotel: it takes over after the scene has
+/// loaded, fits the camera to the hotel, and decides what the play button does.
+class MenuScene : public SingletonMonoBehavior<MenuScene> {
+public:
+    virtual void DataLoaded();
+    virtual void StartAction() {}
+    void SetupCamera();
+
+    /// The lobby's play button.
+    void StartButtonClick();
+    /// Prepares the level and moves into it.
+    void PlayButtonClick();
+    /// Back to the lobby.
+    void TweenComponentBack(Action callback = {});
+    /// The camera alone.
+    void ZoomIn(Action callback = {});
+    void ZoomOut();
+
+    /// On the screen; the middle of it while the lobby has no such button.
+    Vec2 GetLobbyCatalogButtonPosition() const;
+
+    Ref<CameraController> camera;
+    float camOrthoSizeInHotel = 0;
+    Vec2 cameraPosInHotel{0};
+    float camOrthoSizeOutHotel = 0;
+    Vec2 cameraPosOutHotel{0};
+    /// The lobby view is the present one.
+    bool isActive = false;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    void CalculateCameraSize();
+    /// Works out both views for the window's shape, and gives the size of the widest.
+    float FitViews();
+    Task TweenComponent();
+    void SetFreeCamera(bool isFree);
+
+    Ref<SceneObject> cameraTarget;
+    Ref<PanAndZoom> panAndZoom;
+    Ref<CameraBoundaries> boundaries;
+    Ref<LevelHud> gameplayUI;
+    /// The window's shape that the views were worked out for.
+    float fittedAspect = 0;
+    /// From the press on play until the camera is back in the lobby.
+    bool isInLevel = false;
+
+    BOOST_DESCRIBE_CLASS(MenuScene, (SingletonMonoBehavior<MenuScene>), (camera), (), (gameplayUI))
+};
+
+}  // namespace velmora
