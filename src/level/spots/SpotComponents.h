@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmora {
+
+class ComponentTypes;
+
+void RegisterSpotComponents(ComponentTypes& types);
+
+}  // namespace velmora
