@@ -1,0 +1,11 @@
+#include "level/people/LiftCar.h"
+
+#include "level/people/Character.h"
+
+namespace velmora {
+
+void LiftCar::Draw(Painter& painter) {
+    if (rider && rider->CurrentMoveType() == MoveType::Lift) SpriteRenderer::Draw(painter);
+}
+
+}  // namespace velmora
