@@ -7,7 +7,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Event.h"
-#include "level/people/HotelGraph.h"
+#include "level/people/PathGraph.h"
 #include "shell/singletons/SingletonMonoBehavior.h"
 
 namespace velmora {
@@ -58,7 +58,7 @@ public:
 
     // Lookups
 
-    const HotelGraph& Graph() const { return *graph; }
+    const PathGraph& Graph() const { return *graph; }
     Coordinate* GetCoordinateHaveId(int nodeId) const;
     /// The first room when there is no such index.
     BaseRoom* GetRoom(int index) const;
@@ -103,7 +103,7 @@ public:
 
     Asset<HotelInfo> hotelInfo;
     Asset<HotelDataCamera> hotelDataCamera;
-    Asset<HotelGraph> graph;
+    Asset<PathGraph> graph;
     /// The nodes at which the staff begin, and their sort orders there.
     int defaultSupervisor = 0;
     int defaultReceptionist = 0;

@@ -40,7 +40,6 @@ protected:
     /// An override calls these.
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void OnTouchStarted(const Pointer& pointer);

@@ -20,7 +20,6 @@ public:
     bool CanGuestMoveHere() const override;
     void OnGuestMoveComplete(Guest& guest) override;
     void OnGuestLeave(Guest& guest) override;
-    void KickOutThisGuestIfContain(Guest& guest) override;
     void ServeGuest(Guest& guest) override;
     void OnGuestStartOrder() override;
     void OnGuestOrderComplete() override;
@@ -28,6 +27,8 @@ public:
 
     /// Its key has been handed out.
     void SetGuestMoveToThisRoom();
+    /// Frees the room again should that holder of its key leave the hotel without coming.
+    void ExpectGuest(Guest& guest);
     void Highlight(bool active);
     void SetDirtyRoom();
     void ClearGuest();
@@ -46,7 +47,10 @@ public:
 
 private:
     void StartCleaning();
+    void StopCleaning();
+    void OpenForGuests();
     Task CleanByMagic();
+    Task WatchKeyHolder(Ref<Guest> guest);
 
     OptionalRef<SkeletonAnimationController> doorCard;
     Ref<ParticleSystem> sleep;
@@ -56,7 +60,7 @@ private:
     Ref<Skeleton> magicWandAnim;
 
     bool isBeingCleaned = false;
-    RoutineHandle magic;
+    RoutineHandle magic, keyWatch;
 
     BOOST_DESCRIBE_CLASS(Room, (BaseRoom), (dirty, door, glow), (),
                          (doorCard, sleep, cleaning, fairy, cleanDone, magicWandAnim))
