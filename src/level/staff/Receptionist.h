@@ -27,6 +27,7 @@ protected:
 
 private:
     void PlayDeskAnimation(std::string_view name);
+    void ForgetDesks();
 
     std::string checkInAnim, checkOutAnim, greetingAnim;
     bool isPlayAnimChecking = false;

@@ -7,6 +7,7 @@
 
 namespace velmora {
 
+class CanvasGroup;
 class Coordinate;
 class Image;
 class ParticleSystem;
@@ -56,6 +57,9 @@ public:
     void Check(const ContentNode& at) const;
 
 protected:
+    static constexpr int kHandsTrack = 1;
+    static constexpr int kFaceTrack = 2;
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -70,6 +74,8 @@ protected:
 private:
     void OnFrame() override;
     void SetZ();
+    /// Goes on, unless the end of a failure reaction will.
+    void ResumeQueue();
     void DropEverything();
     void ShowSpeedEffect(bool isShown);
 
@@ -80,7 +86,8 @@ private:
     void HideIcon();
     Task React();
     void DoneWrongAnim();
-    bool IsReacting() const;
+    /// Playing an animation that an idle must not replace.
+    bool IsBusy() const;
 
     /// Where the ring of a work is shown.
     Ref<SceneObject> follow;
@@ -89,6 +96,7 @@ private:
     std::vector<std::string> idles;
     Ref<ParticleSystem> speedBooster;
     Ref<SceneObject> wrongActionTransform;
+    Ref<CanvasGroup> wrongActionGroup;
     Ref<SpriteRenderer> wrongActionImage;
     Ref<Image> wrongOrderImage;
     Ref<StaffTalkContent> _talkContent;
@@ -107,7 +115,7 @@ private:
     Tween iconTween;
 
     BOOST_DESCRIBE_CLASS(Staff, (Character), (), (),
-                         (follow, timeCircle, workAnim, idles, speedBooster, wrongActionTransform, wrongActionImage,
+                         (follow, timeCircle, workAnim, idles, speedBooster, wrongActionTransform, wrongActionGroup, wrongActionImage,
                           wrongOrderImage, _talkContent, _collider2D, noRoomSprite, fullHandSprite, coolDownSprite))
 };
 

@@ -53,7 +53,6 @@ protected:
 private:
     Tray* TrayThatTakes(int productId) const;
     Tray* TrayThatServes(int orderId) const;
-    Tray* CleanerTray() const;
     void ThrowAway(Tray& tray);
     void ShowTrays(bool isShown);
     void ResetTrays();

@@ -1,0 +1,22 @@
+#include "level/animation/Pool.h"
+
+#include "engine/core/Log.h"
+#include "ui/widgets/MiniPool.h"
+
+namespace velmora {
+
+SceneObject* Pool::Spawn(int id, Vec2 pos, SceneObject* parent) {
+    for (const Ref<MiniPool>& pool : poolList) {
+        if (pool->id == id) return &pool->Spawn(pos, parent);
+    }
+    Log::Info("Can not find Pool have id =  {}", id);
+    return nullptr;
+}
+
+void Pool::Despawn(SceneObject& clone) {
+    for (const Ref<MiniPool>& pool : poolList) {
+        if (pool->Contains(&clone)) return pool->DeSpawn(clone);
+    }
+}
+
+}  // namespace velmora
