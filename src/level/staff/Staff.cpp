@@ -9,6 +9,7 @@
 #include "level/animation/Pool.h"
 #include "level/animation/SkeletonAnimationController.h"
 #include "level/map/MapController.h"
+#include "level/people/CoordinateHelper.h"
 #include "level/spots/Coordinate.h"
 #include "level/staff/StaffTalkContent.h"
 #include "level/timers/TimeCircle.h"
@@ -69,6 +70,8 @@ void Staff::Initialized() {
 }
 
 void Staff::Reset() {
+    // Nobody is left hanging between two floors.
+    if (IsMoving() && CurrentMoveType() == MoveType::Lift) Object().SetWorldPosition(cachedTargetPos);
     DropEverything();
     ShowSpeedEffect(false);
 
@@ -82,8 +85,7 @@ void Staff::DropEverything() {
         if (spot) spot->HideTick(true);
     }
     currentCoordinate = nullptr;
-    pointToMoves.clear();
-    SetNotMoving();
+    CancelWalk();
 
     reaction.Kill();
     failActionPlaying = false;
@@ -102,6 +104,8 @@ void Staff::ShowSpeedEffect(bool isShown) {
 
 void Staff::OnFrame() {
     SetZ();
+    // Else the legs and arms would go on while the walk or the work stands still.
+    SetStateAniamtionPause((isWorking || IsMoving()) && IsLevelPaused());
     // A ring that is killed from outside reports nothing, and the work would never end.
     if (isWorking && !timeCircle->IsRunning()) {
         StopTimeCircle();
@@ -149,11 +153,11 @@ void Staff::SetIdle() {
 
 void Staff::SetMovingAnim(MoveType moveType) {
     animationController->ClearTrack(0);
-    animationController->PlayAnimation(0, moveType == MoveType::Walk ? walkAnimation : escalatorAnimation, true);
+    animationController->PlayAnimation(0, AnimationFor(moveType), true);
 }
 
 void Staff::OnGoNextPath() {
-    ADVANCE
+    AdvanceOnPath();
 }
 
 }  // namespace velmora

@@ -73,7 +73,7 @@ protected:
 
 private:
     void OnFrame() override;
-    void SetZ();
+    void SetZ() { ApplyDepth(); }
     /// Goes on, unless the end of a failure reaction will.
     void ResumeQueue();
     void DropEverything();
