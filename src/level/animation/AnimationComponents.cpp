@@ -16,7 +16,8 @@
 namespace velmora {
 
 void RegisterAnimationComponents(ComponentTypes& types) {
-    types.Add<SkeletonAnimationController, SpineAnimDecor, HappyIconHandle, FxAutoDisableWhenDone, FreezeCircle, Pool>();
+    types
+        .Add<SkeletonAnimationController, SpineAnimDecor, HappyIconHandle, FxAutoDisableWhenDone, FreezeCircle, Pool>();
     types.Add<AnimationSequence, PatrolWaypoint, Container>();
 }
 

@@ -16,7 +16,7 @@ class GuestTimer;
 class MaskedBy;
 class MiniPool;
 class OrderLocation;
-class Rig;
+struct Rig;
 class ServerMultiGuestOrderLocation;
 class SpriteRenderer;
 struct BrainStateData;

@@ -115,8 +115,9 @@ private:
     Tween iconTween;
 
     BOOST_DESCRIBE_CLASS(Staff, (Character), (), (),
-                         (follow, timeCircle, workAnim, idles, speedBooster, wrongActionTransform, wrongActionGroup, wrongActionImage,
-                          wrongOrderImage, _talkContent, _collider2D, noRoomSprite, fullHandSprite, coolDownSprite))
+                         (follow, timeCircle, workAnim, idles, speedBooster, wrongActionTransform, wrongActionGroup,
+                          wrongActionImage, wrongOrderImage, _talkContent, _collider2D, noRoomSprite, fullHandSprite,
+                          coolDownSprite))
 };
 
 }  // namespace velmora

@@ -16,7 +16,8 @@ constexpr int kCleaningItem = 1;
 
 template <class Test>
 Tray* FirstHolding(const std::vector<Ref<Tray>>& trays, Test test) {
-    const auto found = std::ranges::find_if(trays, [&](const Ref<Tray>& tray) { return test(tray->GetItemComponent()); });
+    const auto found =
+        std::ranges::find_if(trays, [&](const Ref<Tray>& tray) { return test(tray->GetItemComponent()); });
     return found == trays.end() ? nullptr : found->Get();
 }
 
