@@ -64,6 +64,8 @@ public:
     /// The key is at the top of one of the stacks.
     bool IsCurrentLayer(UICanvasKey key) const;
     AbsUICanvas* GetCurrentLayer(Position position) const;
+    /// The key has a template.
+    bool HasLayer(UICanvasKey key) const { return static_cast<bool>(data->TemplateOf(key)); }
     /// The cache has held the key at some time.
     bool IsCachedLayer(UICanvasKey key) const { return layerCachesDict.contains(key); }
 
