@@ -42,6 +42,7 @@ private:
     void OnExitState() { TimeInThisState = 0; }
     void Enter(const AIState* state);
     void ExitCurrent();
+    void ClearFlags();
 
     Asset<BrainStateData> stateData;
     const AIState* currentState = nullptr;

@@ -20,6 +20,7 @@ struct Rig;
 class ServerMultiGuestOrderLocation;
 class SpriteRenderer;
 struct BrainStateData;
+struct Rig;
 enum class StayAtLocationState;
 
 /// A guest of the hotel. Its brain decides what comes next; this is how it queues, orders, pays, sleeps and gives up.
@@ -151,8 +152,8 @@ private:
     void OnGoNextPath() override;
     void MoveFollowPath() override;
     void Shuffle();
-    void SortBubbleAt(OrderLocation& location);
-    static OrderLocation* LocationAt(int nodeId);
+    void SortBubbleAt(const OrderLocation& location);
+    void FaceAsAt(const OrderLocation& location);
 
     void PrepareBubble(Ref<GuestTimer>& bubble, MiniPool& pool);
     std::array<GuestTimer*, 2> Bubbles() const { return {orderReception, orderSupervisor}; }
@@ -167,10 +168,12 @@ private:
     Task FinishPaying();
     Task LosePatience();
     Task Sleep(float seconds);
+    void SetRoomSleep(bool enable);
     RoutineHandle Schedule(Task task, std::string tag = {});
     void StopRoutines();
     void DropHappyIcon();
 
+    void SetFaceHappy(bool loop);
     void Play(Track track, const std::string& name, bool loop, Action onComplete = {});
     /// Plays it even if it is playing already.
     void Restart(Track track, const std::string& name, bool loop);

@@ -54,7 +54,7 @@ public:
     Ref<MiniPool> guestPool, guestTimerReceptionist, guestTimerSupervisor;
 
 private:
-    void MarkMiniOrders();
+    void MarkMiniOrders(int amount);
 
     Asset<GuestSkeletonData> skeletonData;
     Asset<BrainStateData> brainOfGuest;

@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class OrderLocation;
 class SkeletonAnimationController;
 
 /// Someone who stands on a node of the hotel's path graph and walks the shortest way to another, a leg at a time.
@@ -57,6 +58,7 @@ protected:
     /// Lower on the screen is further in front.
     void ApplyDepth();
     const std::string& AnimationFor(MoveType moveType) const;
+    static OrderLocation* LocationAt(int nodeId);
     static bool IsLevelPaused();
 
     float moveSpeed = 0;
