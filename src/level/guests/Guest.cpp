@@ -52,7 +52,8 @@ void Guest::PrepareBubble(Ref<GuestTimer>& bubble, MiniPool& pool) {
         });
         bubble->onAngry.Add(this, [this] { SetFaceAngry(false); });
     }
-    bubble->Initialized(*orderTransform, [this] { EndOrder(); }, [this](bool isLike) { OnSuspend(isLike); });
+    bubble->Initialized(
+        *orderTransform, [this] { EndOrder(); }, [this](bool isLike) { OnSuspend(isLike); });
 }
 
 void Guest::UpdateBrain(Asset<BrainStateData> stateData) {

@@ -95,7 +95,8 @@ void GuestFactory::DeSpawn(SceneObject& object) {
     if (!guestPool->Contains(&object)) return object.SetActive(false);
 
     const auto& looks = skeletonData->assets;
-    const auto worn = std::ranges::find(listSpawnedIndex, guest.GetDataAsset(), [&](int index) { return looks[index]; });
+    const auto worn =
+        std::ranges::find(listSpawnedIndex, guest.GetDataAsset(), [&](int index) { return looks[index]; });
     if (worn != listSpawnedIndex.end()) listSpawnedIndex.erase(worn);
     guestPool->DeSpawn(object);
 }
@@ -103,14 +104,9 @@ void GuestFactory::DeSpawn(SceneObject& object) {
 void GuestFactory::DeSpawnAll(int nodeId, bool force) {
     _totalGuest = _spawnCount;
     _currentGuest.clear();
-    const std::vector<Guest*> guests = GetCurrentGuest();
-    for (Guest* guest : guests) {
+    for (Guest* guest : GetCurrentGuest()) {
         guest->SetStateAniamtionPause(false);
         guest->StopAction();
-        // First, or a desk would call in those who wait outside as its row empties.
-        if (!guest->IsMoving() && guest->targetNodeId != guest->currentNodeId) guest->OnGuestChangeTarget();
-    }
-    for (Guest* guest : guests) {
         if (!guest->IsMovingToRoot()) guest->SendAway(nodeId);
     }
     if (!force) GamePlayController::Instance()->GuestMoveOutAll();

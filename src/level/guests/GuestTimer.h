@@ -3,6 +3,7 @@
 #include "data/tables/GuestTimerSprite.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Event.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "level/guests/GuestTimerType.h"
 #include "level/timers/TimeCounter.h"
