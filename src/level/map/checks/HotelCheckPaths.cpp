@@ -1,0 +1,99 @@
+#include "data/hotel/HotelInfo.h"
+#include "level/brain/BrainStateData.h"
+#include "level/map/MapController.h"
+#include "level/map/checks/HotelCheck.h"
+#include "level/spots/BaseRoom.h"
+#include "level/spots/CheckInLocation.h"
+#include "level/stations/ItemSupplies.h"
+#include "level/stations/TaxiStopStation.h"
+
+namespace velmora {
+namespace {
+
+/// Null for a spot that only guests visit.
+std::optional<StaffType> VisitorOf(const Coordinate& spot) {
+    if (dynamic_cast<const ReceptServerMultiGuestOrderLocation*>(&spot)) return StaffType::Receptionist;
+    if (dynamic_cast<const ServerMultiGuestOrderLocation*>(&spot)) return std::nullopt;
+    if (const auto* shelf = dynamic_cast<const ItemSupplies*>(&spot)) return shelf->type;
+    return StaffType::Supervisor;
+}
+
+}  // namespace
+
+void HotelCheck::RequireNode(int node, const std::string& place) const {
+    Require(map.graph->HasNode(node), place, "the graph has no node {}", node);
+}
+
+void HotelCheck::RequireWay(int from, int to, const std::string& place) const {
+    RequireNode(from, place);
+    RequireNode(to, place);
+    Require(!map.graph->ShortestPath(from, to).empty(), place, "no way leads from node {} to node {}", from, to);
+}
+
+void HotelCheck::RequireRoundTrip(int from, int to, const std::string& place) const {
+    RequireWay(from, to, place);
+    RequireWay(to, from, place);
+}
+
+int HotelCheck::NodeOf(const Coordinate& spot, int given) const {
+    const bool takesNearest = given == Coordinate::kNearestNode && given == spot.nodeId;
+    return takesNearest ? map.graph->NearestNode(spot.Object().WorldPosition()) : given;
+}
+
+int HotelCheck::ReceptionNode() const {
+    return map.checkInOutLocations.front()->checkInNode;
+}
+
+void HotelCheck::CheckEntrances() const {
+    RequireNode(map.defaultSupervisor, "defaultSupervisor");
+    RequireNode(map.defaultReceptionist, "defaultReceptionist");
+    for (const CheckInLocation* desk : map.checkInOutLocations) {
+        Require(desk->checkInNode != Coordinate::kNearestNode, "checkInOutLocations", "\"{}\" needs a checkInNode",
+                desk->Object().name);
+        RequireNode(desk->checkInNode, "checkInOutLocations");
+    }
+    for (const int spawn : map.spawnNodeIds) RequireWay(spawn, ReceptionNode(), "spawnNodeIds");
+    RequireWay(ReceptionNode(), map.despawnNodeId, "despawnNodeId");
+}
+
+void HotelCheck::CheckNodesOf(const Coordinate& spot, const std::string& place) const {
+    const std::string& name = spot.Object().name;
+    const int staffNode = NodeOf(spot, spot.nodeId);
+    const int node = NodeOf(spot, spot.GetNodeId());
+    Require(staffNode != 0 && node != 0, place, "\"{}\" is on node 0, which cannot hold a spot", name);
+    if (const std::optional<StaffType> visitor = VisitorOf(spot)) {
+        const int home = visitor == StaffType::Supervisor ? map.defaultSupervisor : map.defaultReceptionist;
+        RequireRoundTrip(home, staffNode, place);
+    }
+    if (const auto* stop = dynamic_cast<const TaxiStopStation*>(&spot)) {
+        for (const int each : {stop->spawnNodeId, stop->stopNodeId, stop->despawnNodeId}) RequireNode(each, place);
+    }
+    if (!dynamic_cast<const OrderLocation*>(&spot)) return;
+
+    RequireRoundTrip(ReceptionNode(), node, place);
+    // Guests find their spot by its node, and go back to the pool only where there is none.
+    Require(node != map.despawnNodeId, place, "\"{}\" is on the exit node", name);
+    for (const Coordinate* other : map.coordinates) {
+        Require(other == &spot || NodeOf(*other, other->GetNodeId()) != node, place,
+                "\"{}\" and \"{}\" are both on node {}", name, other->Object().name, node);
+    }
+}
+
+void HotelCheck::CheckBrain() const {
+    const Asset<BrainStateData> brain = map.hotelInfo->brainOfGuest.Load();
+    const std::string file = "hotelInfo/brainOfGuest";
+    Require(brain && brain->Find(BrainStateData::kStayRoom), file, "the guests' behaviour graph needs the state \"{}\"",
+            BrainStateData::kStayRoom);
+
+    for (size_t state = 0; state < brain->States.size(); ++state) {
+        for (int index = 0; const auto& action : brain->States[state].Actions) {
+            const std::string place = fmt::format("{}/States/{}/Actions/{}", file, state, index++);
+            const std::optional<int> node = action ? action->NamedNode() : std::nullopt;
+            if (!node || node == map.despawnNodeId) continue;
+            RequireWay(ReceptionNode(), *node, place);
+            RequireWay(*node, map.despawnNodeId, place);
+        }
+    }
+}
+
+}  // namespace velmora
