@@ -5,6 +5,10 @@
 
 namespace velmora {
 
+bool Pool::Has(int id) const {
+    return std::ranges::any_of(poolList, [id](const Ref<MiniPool>& pool) { return pool->id == id; });
+}
+
 SceneObject* Pool::Spawn(int id, Vec2 pos, SceneObject* parent) {
     for (const Ref<MiniPool>& pool : poolList) {
         if (pool->id == id) return &pool->Spawn(pos, parent);

@@ -30,9 +30,15 @@ void CameraZoomListener::OnCreate() {
 
 void CameraZoomListener::CalculateValueHide(float sizeInHotel, float sizeOutOfHotel) {
     switch (detailLevelHide) {
-        case DetailLevelHide::InsideHotel: valueHide = sizeInHotel / 2; break;
-        case DetailLevelHide::MiddleRange: valueHide = (sizeInHotel + sizeOutOfHotel) / 2; break;
-        case DetailLevelHide::OutsideHotel: valueHide = sizeOutOfHotel; break;
+        case DetailLevelHide::InsideHotel:
+            valueHide = sizeInHotel / 2;
+            break;
+        case DetailLevelHide::MiddleRange:
+            valueHide = (sizeInHotel + sizeOutOfHotel) / 2;
+            break;
+        case DetailLevelHide::OutsideHotel:
+            valueHide = sizeOutOfHotel;
+            break;
     }
 }
 

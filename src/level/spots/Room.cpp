@@ -1,5 +1,6 @@
 #include "level/spots/Room.h"
 
+#include "data/hotel/ItemData.h"
 #include "engine/render/ParticleSystem.h"
 #include "level/GamePlayController.h"
 #include "level/animation/SkeletonAnimationController.h"

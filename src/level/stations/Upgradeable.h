@@ -53,6 +53,12 @@ public:
 
     /// Null unless the visual is a sprite of the world.
     SpriteRenderer* GetSpriteRender() const;
+    /// Its lists reach as far as that tier.
+    bool CanShowTier(size_t tier) const {
+        if (type != UpgradeType::SkeletonAnimation) return !SpriteVisual() || tier < sprites.size();
+        if (_waySetUpSkeleton == WaySetUpSkeleton::DataAsset) return tier < dataAssets.size();
+        return listskins.empty() || tier < listskins.size();
+    }
     static void ChangeShader(Skeleton& skeleton, const ColorEffect& shader);
 
     int id = kDecoration;

@@ -10,7 +10,7 @@
 namespace velmora {
 namespace {
 
-/// Null for a spot that only guests visit.
+/// Nobody, for a spot that only guests visit.
 std::optional<StaffType> VisitorOf(const Coordinate& spot) {
     if (dynamic_cast<const ReceptServerMultiGuestOrderLocation*>(&spot)) return StaffType::Receptionist;
     if (dynamic_cast<const ServerMultiGuestOrderLocation*>(&spot)) return std::nullopt;
@@ -80,18 +80,23 @@ void HotelCheck::CheckNodesOf(const Coordinate& spot, const std::string& place) 
 }
 
 void HotelCheck::CheckBrain() const {
-    const Asset<BrainStateData> brain = map.hotelInfo->brainOfGuest.Load();
+    const AssetPath<BrainStateData>& brain = map.hotelInfo->brainOfGuest;
     const std::string file = "hotelInfo/brainOfGuest";
-    Require(brain && brain->Find(BrainStateData::kStayRoom), file, "the guests' behaviour graph needs the state \"{}\"",
-            BrainStateData::kStayRoom);
+    Require(!brain.path.empty() && brain.Load()->Find(BrainStateData::kStayRoom), file,
+            "the guests' behaviour graph needs the state \"{}\"", BrainStateData::kStayRoom);
 
-    for (size_t state = 0; state < brain->States.size(); ++state) {
-        for (int index = 0; const auto& action : brain->States[state].Actions) {
+    // A loaded action does not tell its parameter, so the nodes are taken from the file.
+    const std::vector<ContentNode> states = Content::Cached(brain.path).At("States").Items();
+    for (size_t state = 0; state < states.size(); ++state) {
+        const std::optional<ContentNode> actions = states[state].Find("Actions");
+        if (!actions) continue;
+        for (int index = 0; const ContentNode& action : actions->Items()) {
             const std::string place = fmt::format("{}/States/{}/Actions/{}", file, state, index++);
-            const std::optional<int> node = action ? action->NamedNode() : std::nullopt;
-            if (!node || node == map.despawnNodeId) continue;
-            RequireWay(ReceptionNode(), *node, place);
-            RequireWay(*node, map.despawnNodeId, place);
+            const auto target = action.IsObject() ? action.Find("AIActionSetTargetLocation") : std::nullopt;
+            if (!target) continue;
+            const int node = Read<int>(*target);
+            RequireWay(ReceptionNode(), node, place);
+            RequireWay(node, map.despawnNodeId, place);
         }
     }
 }

@@ -129,7 +129,8 @@ void HotelCheck::CheckSources() const {
     for (const OrderData* order : InRoomOrders()) {
         const std::string place = fmt::format("hotelInfo/data/orders/{}", order - Data().orders.data());
         int unlocked = 0;
-        for (const int product : order->productId) unlocked = std::max(unlocked, RequireItem(product, place).levelUnlock);
+        for (const int product : order->productId)
+            unlocked = std::max(unlocked, RequireItem(product, place).levelUnlock);
 
         for (const int product : order->productId) {
             const MachineUpgradeState* source = map.GetAutoMachineHasItemId(product);
