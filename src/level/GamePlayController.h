@@ -1,17 +1,15 @@
 #pragma once
 
 #include <map>
-#include <optional>
-#include <span>
 #include <vector>
 
 #include "data/hotel/LevelData.h"
 #include "data/tables/MissionFailDesciption.h"
-#include "data/tables/SecondChanceDescription.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Math.h"
 #include "level/GameState.h"
-#include "level/LevelScreens.h"
+#include "level/LevelResults.h"
+#include "level/SecondChances.h"
 #include "level/orders/PhaseTimeline.h"
 #include "shell/events/EventManager.h"
 #include "shell/singletons/SingletonMonoBehavior.h"
@@ -49,6 +47,8 @@ public:
     void OnGameEnd() const { OnGameReallyEnd.Raise(); }
     /// Stops and resets both members of the staff.
     void ResetStaff();
+    /// Clears the hotel and the staff of a level that is over.
+    void ResetHotel();
 
     // Results
     /// `value2` is the doubled payment, or 0.
@@ -134,7 +134,8 @@ private:
     void LoseBySubmission(MissionFailType condition);
     void ShowLoseScreen(MissionFailType condition);
     void ShowFailNotice(MissionFailType type, Action onClosed);
-    bool CheckSecondChance(bool isSubmission) const;
+    SecondChances Chances() const { return SecondChances(_levelData.id); }
+    bool CheckSecondChance(bool isSubmission) const { return Chances().IsAllowed(isSubmission); }
     void OfferSecondChance(MissionFailType type, Action accept, Action decline);
     void ContinueAfterSubmission();
     void ContinueAfterMission();
@@ -145,12 +146,14 @@ private:
     Task PhaseLoop();
     Task PhaseOrderCalculator(std::vector<DataCalculateOrderInRoom> listPhase);
     bool HasPhaseWorkLeft() const;
+    /// At the tier that the level is designed for.
+    float GetExpectedCleanTime() const;
 
     Ref<LevelHud> _gamePlayUi;
     Asset<MissionFailDesciption> _missionFail;
     Asset<SecondChanceDescription> _secondChance;
     /// The offers of the remote configuration.
-    std::vector<SecondChance> _secChance;
+    std::vector<SecondChanceFromJson> _secChance;
     LevelData _levelData;
     LevelResults results;
     int guestsToCome = 0;

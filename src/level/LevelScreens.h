@@ -1,24 +1,13 @@
 #pragma once
 
-#include "data/hotel/MissionType.h"
 #include "engine/core/Action.h"
+#include "engine/core/Math.h"
+#include "level/LevelResults.h"
 
 namespace velmora {
 
 struct MissionFail;
 struct SecondChance;
-
-/// What a level has counted.
-struct LevelResults {
-    int coinEarn = 0;
-    int key = 0;
-    int rightKey = 0;
-    int like = 0;
-    int happy = 0;
-
-    /// The count that a mission of this type goes by.
-    int ValueOf(MissionType mission) const;
-};
 
 /// Everything that the level opens or tells on the floors above it: `AppService<LevelScreens>()`.
 class LevelScreens {
@@ -29,6 +18,7 @@ public:
     virtual void CloseLobby() = 0;
     /// Lets the lobby show the popups that are due.
     virtual void CheckLobbyPopups() = 0;
+    virtual Vec2 CatalogButtonPosition() const = 0;
     /// The upgrade engine takes up the timers of the hotel that has just been loaded.
     virtual void ResetUpgrades() = 0;
     virtual void AllowUpgradePopups() = 0;
@@ -37,6 +27,7 @@ public:
     virtual void ShowLevelInfo(Action play, Action exit) = 0;
     virtual void ShowOutOfLives(Action onRefilled) = 0;
 
+    /// The texts of `reason` and `offer` are in the player's language.
     virtual void ShowFailNotice(const MissionFail& reason, Action onClosed) = 0;
     /// Calls exactly one of the two.
     virtual void ShowSecondChance(const SecondChance& offer, Action accept, Action decline) = 0;

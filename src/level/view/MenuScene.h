@@ -2,6 +2,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 #include "shell/singletons/SingletonMonoBehavior.h"
 
 namespace velmora {
@@ -29,7 +30,7 @@ public:
     void ZoomIn(Action callback = {});
     void ZoomOut();
 
-    /// On the screen; the middle of it while the lobby has no such button.
+    /// On the screen.
     Vec2 GetLobbyCatalogButtonPosition() const;
 
     Ref<CameraController> camera;
@@ -42,20 +43,24 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFrame() override;
+    void OnResized();
 
     void CalculateCameraSize();
     /// Works out both views for the window's shape, and gives the size of the widest.
     float FitViews();
     Task TweenComponent();
+    void OnBackInLobby();
+    /// Takes the camera from the player, and lets it follow its target to that view.
+    Tween MoveView(Vec2 position, float size);
     void SetFreeCamera(bool isFree);
 
     Ref<SceneObject> cameraTarget;
     Ref<PanAndZoom> panAndZoom;
     Ref<CameraBoundaries> boundaries;
     Ref<LevelHud> gameplayUI;
-    /// The window's shape that the views were worked out for.
-    float fittedAspect = 0;
+    /// The camera's way back to the lobby.
+    Tween wayBack;
+    Tween viewMove;
     /// From the press on play until the camera is back in the lobby.
     bool isInLevel = false;
 
