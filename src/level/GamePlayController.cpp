@@ -49,8 +49,9 @@ void GamePlayController::Initialized() {
 
     coinMinus = data->GetCoinMinus();
     _levelData = *level;
-    guestFactory->Initialized(level->customerCount, design->spawnInfos,
-                              CalculateOrder(level->TotalOrder(), level->customerCount, level->minCoin, level->maxCoin));
+    guestFactory->Initialized(
+        level->customerCount, design->spawnInfos,
+        CalculateOrder(level->TotalOrder(), level->customerCount, level->minCoin, level->maxCoin));
     SetClock(data->GetGameDuration(), true);
     _gamePlayUi->Initialize(_levelData);
     _isShowingFailUi = false;

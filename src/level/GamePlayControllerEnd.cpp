@@ -55,7 +55,8 @@ Task GamePlayController::EndGame() {
             Pause(false);
             StartTask(Lose());
         };
-        OfferSecondChance(type, [this] { ContinueAfterMission(); }, decline);
+        OfferSecondChance(
+            type, [this] { ContinueAfterMission(); }, decline);
     });
     UserDataManager::LocalSave();
 }

@@ -37,7 +37,7 @@ void GamePlayController::UserBooster(int index) {
 
 Vec2 GamePlayController::GetSpawnPosition() const {
     const auto map = MapController::Instance();
-    return map->Graph().PositionOf(map->GetSpawnPosition());
+    return map->Graph().Position(map->GetSpawnPosition());
 }
 
 TickLocation& GamePlayController::SpawnTick(Vec2 worldPosition) {

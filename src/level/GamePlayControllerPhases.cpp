@@ -85,10 +85,11 @@ std::vector<DataCalculateOrderInRoom> GamePlayController::GetListOrder() const {
         if (room->state == RoomState::Full) {
             Guest& guest = *room->GetCurrentGuest();
             const int order = guest.GetOrderToShow();
-            const auto products = static_cast<float>(GameDataManager::Instance()->GetListProductWithOrderId(order).size());
+            const auto products =
+                static_cast<float>(GameDataManager::Instance()->GetListProductWithOrderId(order).size());
             const float walking = _levelData.moveTime * ((products - 1) * kWalkPerProduct + 1);
-            list.push_back({room, ProductionTime(order, previous, drinksTaken) + walking + guest.HardOrder(),
-                            guest.GetWaitTimeOrderInRoomGreen(order)});
+            list.push_back({room, ProductionTime(order, previous, drinksTaken) + walking + guest._timeLine.hardOrder,
+                            guest.GetWaitTimeOrderInRoomGreen()});
         } else if (dirty++ < kMostDirtyRooms) {
             list.push_back({room, GetExpectedCleanTime(), GetCleanTime(-1)});
         }

@@ -72,8 +72,8 @@ std::map<int, std::vector<int>> GamePlayController::OrdersByPlanPrice() const {
 
 std::vector<GuestOrderData> GamePlayController::CalculateOrder(int totalOrder, int totalGuest, int minCoin,
                                                                int maxCoin) const {
-    OrderPlanner planner{totalOrder, totalGuest, minCoin, maxCoin, OrdersByPlanPrice(), {},
-                         _levelData.listDefaultGuestOrderDatas};
+    OrderPlanner planner{
+        totalOrder, totalGuest, minCoin, maxCoin, OrdersByPlanPrice(), {}, _levelData.listDefaultGuestOrderDatas};
     for (const SpawnInfo& window : GameDataManager::Instance()->GetDesignData()->spawnInfos) {
         planner.limits.push_back(window.limitOrder);
     }

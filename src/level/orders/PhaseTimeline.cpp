@@ -1,6 +1,5 @@
 #include "level/orders/PhaseTimeline.h"
 
-
 namespace velmora {
 
 std::vector<float> GetListPhaseOrderTimeLine(std::span<const DataCalculateOrderInRoom> list) {

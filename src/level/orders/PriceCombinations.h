@@ -34,8 +34,8 @@ private:
     std::vector<std::vector<double>> ways;
 };
 
-/// Adds to `ans` every way to bring `temp` up to `fixedAmount` members with values of `arr` from `index` on, each usable
-/// any number of times, that add up to `sum`. For small amounts only: their number grows quickly.
+/// Adds to `ans` every way to bring `temp` up to `fixedAmount` members with values of `arr` from `index` on, each
+/// usable any number of times, that add up to `sum`. For small amounts only: their number grows quickly.
 void FindNumbers(std::vector<std::vector<int>>& ans, std::span<const int> arr, int sum, int index, int fixedAmount,
                  std::vector<int>& temp);
 

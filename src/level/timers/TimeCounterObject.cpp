@@ -1,6 +1,5 @@
 #include "level/timers/TimeCounterObject.h"
 
-
 namespace velmora {
 
 void TimeCounterObject::Initialized(float duration, std::string tag, CountDirection direction) {

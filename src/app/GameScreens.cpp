@@ -1,0 +1,74 @@
+#include "app/GameScreens.h"
+
+#include "data/tables/MissionFailDesciption.h"
+#include "engine/core/Screen.h"
+#include "lobby/UI_Lobby.h"
+#include "screens/hud/UI_PopupLevelInfor.h"
+#include "screens/results/PopupLoseSubmission.h"
+#include "screens/results/PopupWin.h"
+#include "screens/results/UI_Lose.h"
+#include "shell/language/LanguageManager.h"
+#include "ui/layers/UICanvasController.h"
+#include "ui/layers/UICanvasPopup.h"
+
+namespace velmora {
+namespace {
+
+template <class Layer>
+Ref<Layer> Show(UICanvasKey key) {
+    return UICanvasController::Instance()->ShowLayer<Layer>(key);
+}
+
+UI_Lobby* OpenLobby() {
+    return UICanvasController::Instance()->GetLayer<UI_Lobby>();
+}
+
+}  // namespace
+
+void GameScreens::ShowLobby() {
+    if (!OpenLobby()) Show<UI_Lobby>(UICanvasKey::CANVAS_MAIN_MENU);
+}
+
+void GameScreens::CloseLobby() {
+    if (UI_Lobby* lobby = OpenLobby()) lobby->Close();
+}
+
+void GameScreens::CheckLobbyPopups() {
+    if (UI_Lobby* lobby = OpenLobby()) lobby->CheckIfHavePopUpToShow();
+}
+
+// The lobby has no catalogue button yet.
+Vec2 GameScreens::CatalogButtonPosition() const {
+    return Screen::Size() / 2.0f;
+}
+
+void GameScreens::ShowLevelInfo(Action play, Action exit) {
+    const auto popup = Show<UI_PopupLevelInfor>(UICanvasKey::LEVEL_INFOR);
+    popup->Init();
+    popup->SetAction(std::move(play), std::move(exit));
+}
+
+// No refill is on offer yet, so the player is told to wait.
+void GameScreens::ShowOutOfLives(Action /*onRefilled*/) {
+    UICanvasPopup::OpenPopup(Localized("no_lives_title"), Localized("no_lives_wait"), true);
+}
+
+void GameScreens::ShowFailNotice(const MissionFail& reason, Action onClosed) {
+    Show<PopupLoseSubmission>(UICanvasKey::LOSE_FADE)->Init(reason.sprite, reason.description, std::move(onClosed));
+}
+
+// The offer has no screen yet, and counts as declined.
+void GameScreens::ShowSecondChance(const SecondChance& /*offer*/, Action /*accept*/, Action decline) {
+    decline();
+}
+
+void GameScreens::ShowWin(const LevelResults& results, bool isHardLevel) {
+    Show<PopupWin>(UICanvasKey::POPUP_WIN)
+        ->Init(results.coinEarn, results.like, results.rightKey, results.happy, isHardLevel);
+}
+
+void GameScreens::ShowLose(int missionValue, MissionFailType failedCondition) {
+    Show<UI_Lose>(UICanvasKey::LOSE)->Init(missionValue, failedCondition);
+}
+
+}  // namespace velmora

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmora {
+
+class ComponentTypes;
+
+void RegisterResultComponents(ComponentTypes& types);
+
+}  // namespace velmora
