@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class ContentNode;
 class Upgradeable;
 
 /// The shelf of an automatic machine, from which the supervisor takes its products.
@@ -22,6 +23,8 @@ public:
     void SpawnItem();
     int GetItemId() const { return itemId; }
     Upgradeable* GetFirstItemInList() const;
+
+    void Check(const ContentNode& at) const;
 
     /// The machine whose tier sets the capacity; 0 for none.
     int machineId = 0;
