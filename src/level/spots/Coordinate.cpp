@@ -1,5 +1,6 @@
 #include "level/spots/Coordinate.h"
 
+#include "data/GameDataManager.h"
 #include "engine/input/Input.h"
 #include "level/GamePlayController.h"
 #include "level/people/CoordinateHelper.h"
@@ -23,6 +24,10 @@ void Coordinate::HideTick(bool force) {
 
 void Coordinate::SetStep(const std::string& step) {
     if (tick) tick->ShowTickAction(step);
+}
+
+const UpgradeData& Coordinate::TierOf(int itemId) {
+    return GameDataManager::Instance()->GetUpgradeData(itemId, GamePlayController::Instance()->GetItemLevel(itemId));
 }
 
 void Coordinate::OnEnable() {

@@ -10,6 +10,7 @@ class Character;
 class Guest;
 class TickLocation;
 struct Pointer;
+struct UpgradeData;
 
 /// A hotel spot: a place that the player taps or that someone walks to, anchored at a node of the hotel's graph. Taps
 /// and arrivals reach it through its hooks, and its marker shows where it stands in a tap queue.
@@ -37,6 +38,9 @@ public:
     Ref<TickLocation> tick;
 
 protected:
+    /// The tier of that item which is in force.
+    static const UpgradeData& TierOf(int itemId);
+
     /// An override calls these.
     void OnEnable() override;
     void OnDisable() override;

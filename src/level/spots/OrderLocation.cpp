@@ -2,7 +2,6 @@
 
 #include "data/GameDataManager.h"
 #include "data/UserDataManager.h"
-#include "level/GamePlayController.h"
 #include "level/guests/Guest.h"
 #include "level/staff/TickLocation.h"
 #include "level/stations/Upgradeable.h"
@@ -74,10 +73,6 @@ bool OrderLocation::RemoveFrom(Guests& guests, const Guest& guest) {
     const int index = IndexIn(guests, guest);
     if (index >= 0) guests.erase(guests.begin() + index);
     return index >= 0;
-}
-
-const UpgradeData& OrderLocation::TierOf(int itemId) {
-    return GameDataManager::Instance()->GetUpgradeData(itemId, GamePlayController::Instance()->GetItemLevel(itemId));
 }
 
 }  // namespace velmora

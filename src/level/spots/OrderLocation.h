@@ -8,8 +8,6 @@
 
 namespace velmora {
 
-struct UpgradeData;
-
 BOOST_DEFINE_ENUM_CLASS(FaceFixed, None, Left, Right)
 BOOST_DEFINE_ENUM_CLASS(StayAtLocationState, Stand, Sit)
 
@@ -60,8 +58,6 @@ protected:
     static int IndexIn(const Guests& guests, const Character& character);
     /// Takes out the first occurrence; false when there is none.
     static bool RemoveFrom(Guests& guests, const Guest& guest);
-    /// The tier of that item which is in force.
-    static const UpgradeData& TierOf(int itemId);
 
     /// In the order in which they lined up.
     Guests _guests;

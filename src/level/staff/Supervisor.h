@@ -24,6 +24,8 @@ public:
     bool CanAddToTray(int id) const;
     /// Onto the first tray that may take the product; then he goes on with his queue.
     void AddComponentToTray(int id);
+    /// The same, or the full-hands failure when no tray may take it.
+    void TakeOrFail(int id);
     bool HaveCleanItem() const;
     void ClearCleanerTray();
     bool CanServe(int orderId) const;

@@ -53,6 +53,11 @@ void Supervisor::AddComponentToTray(int id) {
     ActionInLocationComplete();
 }
 
+void Supervisor::TakeOrFail(int id) {
+    if (!CanAddToTray(id)) return FailAction(ActionType::FullHand);
+    AddComponentToTray(id);
+}
+
 void Supervisor::ClearCleanerTray() {
     if (Tray* tray = FirstHolding(trays, [](const auto& held) { return held == std::vector{kCleaningItem}; }))
         tray->ClearTray();

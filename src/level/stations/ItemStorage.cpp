@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace velmora {
 
 void ItemStorage::Initialized() {

@@ -35,7 +35,8 @@ void MachineUpgradeState::CheckUnlockAnim() {
 }
 
 std::string MachineUpgradeState::AnnouncedKey() const {
-    return fmt::format("KEY_CHECK_SHOW_UNLOCKED_MACHINE_HOTEL_{0}_ID_{1}", UserDataManager::GetCurrentLocation(), nodeId);
+    return fmt::format("KEY_CHECK_SHOW_UNLOCKED_MACHINE_HOTEL_{0}_ID_{1}", UserDataManager::GetCurrentLocation(),
+                       nodeId);
 }
 
 }  // namespace velmora

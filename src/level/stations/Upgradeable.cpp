@@ -118,7 +118,8 @@ void Upgradeable::ChangeShader(Skeleton& skeleton, const ColorEffect& shader) {
 
 void Upgradeable::Unlock() {
     Upgrade();
-    if (type != UpgradeType::SkeletonAnimation) TweenMaterialFloat(WhileAlive(this, [this] { StartTask(EndUnlock()); }));
+    if (type != UpgradeType::SkeletonAnimation)
+        TweenMaterialFloat(WhileAlive(this, [this] { StartTask(EndUnlock()); }));
 }
 
 Task Upgradeable::EndUnlock() {
