@@ -41,9 +41,9 @@ Vec2 GamePlayController::GetSpawnPosition() const {
 }
 
 TickLocation& GamePlayController::SpawnTick(Vec2 worldPosition) {
-    SceneObject& tick = tickLocationPool->Spawn();
-    tick.SetLocalPosition(Utils::WorldToCanvasPosition(*tick.Parent(), View::World(), worldPosition));
-    return *tick.Get<TickLocation>();
+    TickLocation& tick = *tickLocationPool->Spawn().Get<TickLocation>();
+    tick.PinTo(worldPosition);
+    return tick;
 }
 
 void GamePlayController::DespawnTick(SceneObject& tick) {
