@@ -1,7 +1,6 @@
 #include "level/guests/Guest.h"
 
 #include "engine/render/Mask.h"
-#include "engine/render/SpriteRenderer.h"
 #include "level/animation/SkeletonAnimationController.h"
 #include "level/brain/AIBrain.h"
 #include "level/guests/GuestFactory.h"
@@ -23,7 +22,8 @@ void Guest::Initialized(const SpawnTimeLine& spawnTimeLine, Asset<Rig> dataAsset
     SetFillSpine(0);
     SetOrder(-1);
     currentMoveStringAnim.clear();
-    sprOnHeader->sprite = sprItemTray->sprite = {};
+    Carry(*sprOnHeader, {});
+    Carry(*sprItemTray, {});
     roomMask->mask = nullptr;
     DropHappyIcon();
 

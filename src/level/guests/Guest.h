@@ -173,6 +173,7 @@ private:
     void StopRoutines();
     void DropHappyIcon();
 
+    static void Carry(SpriteRenderer& place, Sprite sprite);
     void SetFaceHappy(bool loop);
     void Play(Track track, const std::string& name, bool loop, Action onComplete = {});
     /// Plays it even if it is playing already.

@@ -29,7 +29,7 @@ void Guest::AnimationAtCurrentLocation(StayAtLocationState stay) {
 void Guest::ClearAnim() {
     animationController->ClearTrack(kHands);
     animationController->ClearTrack(kBody);
-    sprItemTray->sprite = {};
+    Carry(*sprItemTray, {});
 }
 
 void Guest::ShowHappiness(Action callback) {
@@ -57,12 +57,18 @@ void Guest::SetOrder(int order) {
     sprItemTray->sortOrder = sprOnHeader->sortOrder = order;
 }
 
+void Guest::Carry(SpriteRenderer& place, Sprite sprite) {
+    place.sprite = sprite;
+    // Following a bone poses the whole skeleton in every frame.
+    place.Object().SetActive(static_cast<bool>(sprite));
+}
+
 void Guest::ReceiveOrderInRoom(Sprite sprite) {
-    sprItemTray->sprite = sprite;
+    Carry(*sprItemTray, sprite);
 }
 
 void Guest::SetHeaderItem(int idOrder) {
-    sprOnHeader->sprite = MapController::Instance()->GetSpriteOrderOnHand(idOrder);
+    Carry(*sprOnHeader, MapController::Instance()->GetSpriteOrderOnHand(idOrder));
 }
 
 void Guest::SetFillSpine(float value) {

@@ -91,10 +91,7 @@ void Character::OnMoveComplete(int nodeId) {
 }
 
 void Character::StepTowards(Vec2 target) {
-    const Vec2 from = Object().WorldPosition();
-    const float distance = glm::distance(from, target);
-    Object().SetWorldPosition(distance <= currentMoveSpeed ? target
-                                                           : from + (target - from) * (currentMoveSpeed / distance));
+    Object().SetWorldPosition(MoveTowards(Object().WorldPosition(), target, currentMoveSpeed));
 }
 
 bool Character::IsAt(Vec2 target) const {
