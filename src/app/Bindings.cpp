@@ -1,6 +1,7 @@
 #include "app/Bindings.h"
 
 #include "app/DayChangeHandlers.h"
+#include "app/GameScreens.h"
 #include "data/UserDataEvents.h"
 #include "data/lives/LivesManager.h"
 #include "engine/core/Application.h"
@@ -22,6 +23,7 @@ void BindAnalytics() {
 void BindFloors() {
     AddDayChangeHandlers();
     BindAnalytics();
+    Application::Current().Provide<LevelScreens>(std::make_shared<GameScreens>());
     AppState<UserDataEvents>().onInfiniteLives.Add(
         nullptr, [](int minutes) { LivesManager::Instance()->GiveInifinite(minutes); });
 }

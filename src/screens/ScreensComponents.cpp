@@ -1,11 +1,13 @@
 #include "screens/ScreensComponents.h"
 
-#include "engine/scene/ComponentTypes.h"
+#include "screens/hud/HudComponents.h"
+#include "screens/results/ResultComponents.h"
 
 namespace velmora {
 
 void RegisterScreensComponents(ComponentTypes& types) {
-    types.Add<>();
+    RegisterHudComponents(types);
+    RegisterResultComponents(types);
 }
 
 }  // namespace velmora
