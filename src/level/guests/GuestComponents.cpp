@@ -11,12 +11,13 @@
 #include "level/guests/GuestFactory.h"
 #include "level/guests/GuestTimer.h"
 #include "level/guests/OrderObject.h"
+#include "level/people/LiftCar.h"
 #include "ui/widgets/MiniPool.h"
 
 namespace velmora {
 
 void RegisterGuestComponents(ComponentTypes& types) {
-    types.Add<AIBrain, Guest, GuestFactory, GuestTimer, OrderObject>();
+    types.Add<AIBrain, Guest, GuestFactory, GuestTimer, LiftCar, OrderObject>();
 }
 
 }  // namespace velmora
