@@ -5,6 +5,7 @@
 #include "data/wallet/RewardKinds.h"
 #include "engine/assets/Read.h"
 #include "engine/scene/Scenes.h"
+#include "level/GamePlayController.h"
 #include "shell/loading/Loading.h"
 #include "ui/layers/UICanvasController.h"
 
@@ -54,12 +55,29 @@ void ReadBoosters(Json& state) {
     }
 }
 
+void ReadLevel(Json& state) {
+    state["gameState"] = state["level"] = state["tutorial"] = nullptr;
+    const Ref<GamePlayController> level = GamePlayController::Instance();
+    if (!level) return;
+    state["gameState"] = EnumName(level->gameState);
+    if (level->gameState == GameState::Default) return;
+    state["level"] = {
+        {"mission", EnumName(level->Level().missionType)},
+        {"target", level->Level().missionValue},
+        {"progress", level->MissionProgress()},
+        {"earned", level->Results().ValueOf(MissionType::Coin)},
+        {"secondsLeft", level->SecondsLeft()},
+        {"guests", level->GuestsToCome()},
+    };
+}
+
 }  // namespace
 
 Json ReadState(const Session& session) {
     Json state;
     ReadScenes(state);
     ReadLayers(state);
+    ReadLevel(state);
     ReadSave(state);
     ReadUpgrades(state);
     ReadBoosters(state);
