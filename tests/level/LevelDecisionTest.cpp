@@ -33,9 +33,7 @@ public:
         for (int second = 0; second < 20 && Guests().empty(); ++second) Drive("wait 1");
     }
 
-    void StartWithOffers() {
-        Start(MissionType::Coin, 1000, "remote SECOND_CHACNE_LEVEL 1\nfixture coins=100");
-    }
+    void StartWithOffers() { Start(MissionType::Coin, 1000, "remote SECOND_CHACNE_LEVEL 1\nfixture coins=100"); }
 
     void RunOutTheClock() {
         level->timer->timeCounter.AddTime(-level->SecondsLeft());

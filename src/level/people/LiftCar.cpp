@@ -5,6 +5,7 @@
 namespace velmora {
 
 void LiftCar::Draw(Painter& painter) {
+    const Character* rider = Object().GetAbove<Character>();
     if (rider && rider->CurrentMoveType() == MoveType::Lift) SpriteRenderer::Draw(painter);
 }
 

@@ -4,17 +4,14 @@
 
 namespace velmora {
 
-class Character;
-
-/// The car around someone who rides the lift. Several may be in the shaft at once, so everyone carries their own.
+/// The car around the character above it, seen only while that one rides the lift. Several people may be in the shaft
+/// at once, so each carries a car of their own.
 class LiftCar : public SpriteRenderer {
 public:
     void Draw(Painter& painter) override;
 
 private:
-    Ref<Character> rider;
-
-    BOOST_DESCRIBE_CLASS(LiftCar, (SpriteRenderer), (), (), (rider))
+    BOOST_DESCRIBE_CLASS(LiftCar, (SpriteRenderer), (), (), ())
 };
 
 }  // namespace velmora
