@@ -1,4 +1,4 @@
-#include "engine/camera/Camera.h"
+#include "engine/camera/CameraController.h"
 #include "engine/camera/View.h"
 #include "engine/input/Raycaster.h"
 #include "engine/widgets/Button.h"
@@ -25,7 +25,8 @@ public:
         screen = &SceneObject::Create("screen");
         screen->Add<Canvas>().sortOrder = 300;
         screen->Add<Raycaster>();
-        // The two views differ, as they do in a hotel.
+        // The two views differ, and the camera stays where it is put.
+        Camera::Main()->Object().Get<CameraController>()->SetEnabled(false);
         Camera::Main()->Object().SetWorldPosition({3, 2});
     }
 
