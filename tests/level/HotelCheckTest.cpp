@@ -61,8 +61,8 @@ public:
             const bool open = edge.from != node && edge.to != node;
             edges += fmt::format(R"(,{{"from": {}, "to": {}, "open": {}}})", edge.from, edge.to, open);
         }
-        const ContentDocument graph("graph",
-                                    fmt::format(R"({{"nodes": [{}], "edges": [{}]}})", nodes.substr(1), edges.substr(1)));
+        const ContentDocument graph(
+            "graph", fmt::format(R"({{"nodes": [{}], "edges": [{}]}})", nodes.substr(1), edges.substr(1)));
         return ComplaintWith(map->graph, Asset(Read<PathGraph>(graph.Root())));
     }
 
@@ -79,8 +79,14 @@ TEST_F(HotelCheckTest, BadDataIsBlamedOnItsFile) {
         {[](Draft& d) { d.Order(10).type = OrderType::InRoom; }, "1/orders", "order 10 is kept for the taxi"},
         {[](Draft& d) { d.Order(2).productId = {3}; }, "1/orders", "orders 1 and 2 have the same products"},
         {[](Draft& d) { d.Order(2).productId = {99}; }, "1/orders", "no item 99"},
-        {[](Draft& d) { d.Order(2).productId = {5, 3}; }, "1/orders", "no order has the products [5]"},
-        {[](Draft& d) { d.Order(22).productId = {21, 22}; }, "seaside/map", "\"room2\" is the first room of no"},
+        {[](Draft& d) {
+             d.Order(2).productId = {5, 3};
+         },
+         "1/orders", "no order has the products [5]"},
+        {[](Draft& d) {
+             d.Order(22).productId = {21, 22};
+         },
+         "seaside/map", "\"room2\" is the first room of no"},
         {[](Draft& d) { d.Item(22).isHideAtShop = true; }, "seaside/map", "item 22 are needed, but it is hidden"},
         {[](Draft& d) { d.Item(2).upgradeInfo[1].slot = 0; }, "seaside/map", "tier 1 of item 2 has no slot"},
         {[](Draft& d) { ++d.Item(2).levelUnlock; }, "1/orders", "order 1 is unlocked before \"coffeeMachine\""},

@@ -12,7 +12,8 @@ using MapViewTest = GameTest;
 
 TEST_F(MapViewTest, DetailIsHiddenAtItsThresholdAndShownAboveIt) {
     Drive("fixture passed=0");
-    for (const auto& [level, threshold] : {std::pair("InsideHotel", 3.f), {"MiddleRange", 8.f}, {"OutsideHotel", 10.f}}) {
+    for (const auto& [level, threshold] :
+         {std::pair("InsideHotel", 3.f), {"MiddleRange", 8.f}, {"OutsideHotel", 10.f}}) {
         const ContentDocument description("detail", fmt::format(R"({{"SpriteRenderer": {{}},
             "CameraZoomListener": {{"detailLevelHide": "{}", "renderers": ["."]}}}})",
                                                                 level));

@@ -24,7 +24,7 @@ public:
     static constexpr int kCoral = 21, kSky = 22;
 
     void Play() {
-        Drive("fixture passed=0\nplay");
+        Drive("fixture passed=0\nuntil targets btnPlay\ntap btnPlay\nuntil gameState Play");
         GamePlayController::Instance()->SetPauseCounter(true);
         const std::vector<SpawnInfo> never(12, {.minStartTime = 9999, .maxStartTime = 9999});
         GuestFactory::Instance()->Initialized(static_cast<int>(never.size()), never, {});
