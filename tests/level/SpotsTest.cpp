@@ -209,6 +209,32 @@ TEST_F(SpotsTest, ARoomWhoseGuestNeverComesIsFreed) {
     EXPECT_FALSE(RoomNo(1).door->IsActive());
 }
 
+TEST_F(SpotsTest, AFullRoomIsVisitedOnlyForAnOrderAndServedOnlyWithTheRightItem) {
+    constexpr int kCoffeeOrder = 1, kCoffee = 3;
+    Play();
+    Supervisor& supervisor = *Supervisor::Instance();
+    Guest& guest = Arrive();
+    guest._timeLine.ordersInRoom = {kCoffeeOrder};
+    GiveKey(1);
+    Drive("tap room1");
+    EXPECT_THAT(supervisor.QueuedSpots(), testing::IsEmpty());
+
+    ASSERT_SOON(guest.IsReadyForOrder);
+    guest.AllowOrderInRoom();
+    ASSERT_SOON(RoomNo(1).HasOrderingGuest());
+    EXPECT_FALSE(RoomNo(1).door->IsActive());
+    guest.PauseOrder(true);
+    Drive("sounds\ntap room1\nuntil sounds effects/missing_ingredient 10");
+    FetchCleaningItem();
+    Drive("sounds\ntap room1\nuntil sounds effects/order_wrong 10");
+
+    guest.PauseOrder(false);
+    supervisor.AddComponentToTray(kCoffee);
+    Drive("tap room1");
+    ASSERT_SOON(RoomNo(1).door->IsActive());
+    EXPECT_FALSE(supervisor.CanServe(kCoffeeOrder));
+}
+
 TEST_F(SpotsTest, CleaningNeedsTheItemAndTheCleanRoomJoinsAnOpenChoice) {
     Play();
     RoomNo(1).SetDirtyRoom();
