@@ -8,12 +8,11 @@ namespace velmora {
 namespace {
 
 constexpr int kPlaces = 2;
-constexpr float kSpacing = 0.2f;
 
 }  // namespace
 
 void TaxiOrderLocation::Initialized() {
-    SetUpDesk(id, kPlaces, kSpacing);
+    SetUpDesk(id, kPlaces, rowSpacing);
     _taxiStopStation = MapController::Instance()->taxiPos.Get();
 }
 

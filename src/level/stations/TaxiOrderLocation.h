@@ -22,9 +22,11 @@ public:
 private:
     void OnServed(Guest& guest) override;
 
+    /// Between the two places of the row.
+    float rowSpacing = 0.2f;
     Ref<TaxiStopStation> _taxiStopStation;
 
-    BOOST_DESCRIBE_CLASS(TaxiOrderLocation, (TimedServiceDesk), (taxiNode), (), ())
+    BOOST_DESCRIBE_CLASS(TaxiOrderLocation, (TimedServiceDesk), (taxiNode), (), (rowSpacing))
 };
 
 }  // namespace velmora
