@@ -1,0 +1,103 @@
+#include "data/GameDataManager.h"
+#include "data/UserDataManager.h"
+#include "engine/core/Application.h"
+#include "engine/scene/SceneObject.h"
+#include "game_support/GameTest.h"
+#include "screens/hud/HudLink.h"
+#include "screens/hud/UI_PopupLevelInfor.h"
+#include "ui/layers/UICanvasController.h"
+
+namespace velmora {
+namespace {
+
+/// At the first level with a booster: speed is unlocked, the other two are not.
+class LevelInfoTest : public GameTest {
+public:
+    void SetUp() override { Drive("fixture passed=8"); }
+
+    static int Stock() { return UserDataManager::GetBoosterData(BoosterType::SuperStaff).count; }
+    static void SetStock(int count) { UserDataManager::UpdateBoosterData(BoosterType::SuperStaff, count - Stock(), 0); }
+    static bool IsChosen() { return GameDataManager::Instance()->IsBoosterUsing(BoosterType::SuperStaff); }
+
+    void Open() {
+        Drive("wait 0.5");
+        popup = UICanvasController::Instance()->ShowLayer<UI_PopupLevelInfor>(UICanvasKey::LEVEL_INFOR);
+        popup->Init();
+        popup->SetAction([this] { ++plays; }, [this] { ++exits; });
+        Drive("wait 0.5");
+    }
+
+    bool Shows(std::string_view path) const { return popup->Object().Find(path)->IsActive(); }
+
+    Ref<UI_PopupLevelInfor> popup;
+    int plays = 0, exits = 0;
+};
+
+TEST_F(LevelInfoTest, PlaySpendsATickedBoosterOnceAndTheNextOpeningStartsUnticked) {
+    SetStock(2);
+    Open();
+    Drive("expect texts \"Level 9\"\n tap speedBooster\n tap gContentAll/btnPlay");
+    popup->OnPlayButtonClick();
+    EXPECT_EQ(Stock(), 1);
+    EXPECT_TRUE(IsChosen());
+    EXPECT_EQ(plays, 1);
+
+    Open();
+    Drive("tap gContentAll/btnPlay");
+    EXPECT_EQ(Stock(), 1);
+    EXPECT_FALSE(IsChosen());
+    EXPECT_EQ(plays, 2);
+    EXPECT_EQ(exits, 0);
+}
+
+TEST_F(LevelInfoTest, ClosingSpendsNothingAndRunsTheExitOnEveryOpening) {
+    SetStock(1);
+    for (const char* close : {"tap btnClose", "tap btnClose", "back"}) {
+        Open();
+        Drive("tap speedBooster");
+        EXPECT_TRUE(Shows("speedBooster/_tickObj"));
+        Drive(close);
+        Drive("until layers !LEVEL_INFOR 1");
+    }
+    EXPECT_EQ(exits, 3);
+    EXPECT_EQ(plays, 0);
+    EXPECT_EQ(Stock(), 1);
+}
+
+TEST_F(LevelInfoTest, AnEmptyBoosterIsTickedOnlyByBuyingIt) {
+    bool buys = false;
+    int offers = 0;
+    AppState<HudLink>().openExchange = [&](RewardType type, const Action& bought, const Action& declined) {
+        ++offers;
+        (buys ? bought : declined)();
+        if (buys) UserDataManager::UpdateUserAsset(type, 3, SourceCurrency::WIN_GAME);
+    };
+    SetStock(0);
+    Open();
+    Drive("tap speedBooster");
+    EXPECT_TRUE(Shows("speedBooster/_buyObj"));
+    Drive("tap gContentAll/btnPlay");
+    EXPECT_EQ(Stock(), 0);
+    EXPECT_FALSE(IsChosen());
+
+    buys = true;
+    Open();
+    Drive("tap speedBooster");
+    EXPECT_TRUE(Shows("speedBooster/_tickObj"));
+    Drive("tap gContentAll/btnPlay");
+    EXPECT_EQ(Stock(), 2);
+    EXPECT_TRUE(IsChosen());
+    EXPECT_EQ(offers, 2);
+}
+
+TEST_F(LevelInfoTest, ALockedBoosterShowsOnlyItsLockWhateverItsStock) {
+    Open();
+    UserDataManager::UpdateUserAsset(RewardType::WORK_BOOSTER, 1, SourceCurrency::WIN_GAME);
+    Drive("expect targets !workBooster");
+    EXPECT_TRUE(Shows("workBooster/lockImg"));
+    EXPECT_FALSE(Shows("workBooster/_amountText"));
+    EXPECT_FALSE(Shows("coinBooster/_buyObj"));
+}
+
+}  // namespace
+}  // namespace velmora
