@@ -118,6 +118,7 @@ TEST_F(HudTest, ABoosterButtonSpendsItsStockOrOffersMoreButNotInAnOrdinaryPause)
 TEST_F(HudTest, EffectsEndByThemselvesOrWithTheLevel) {
     Play();
     Guest& guest = FirstGuest();
+    Drive("wait 4");
     UnlockIcons();
     const auto spawnAll = [&] {
         hud->Money(-2, guest);

@@ -31,6 +31,7 @@ constexpr float kCoinsCountedPerSecond = 60;
 constexpr float kMoneyRiseTime = 0.7f;
 constexpr float kLikeHoldTime = 1.2f;
 constexpr float kFlightDelay = 0.5f;
+constexpr float kFlightTime = 0.4f;
 constexpr float kDiscoTime = 2;
 
 SceneObject& SpawnAt(const ObjectTemplate& effect, SceneObject* parent, const Guest& guest, Vec2 offset) {
@@ -98,7 +99,7 @@ void GamePlayUI::DoubleMoney(int value, int value2, Guest& guest) {
 }
 
 void GamePlayUI::FlyToMission(const Sequence& sequence, float at, SceneObject& icon) const {
-    sequence.Insert(at + kFlightDelay, MoveTo(icon, missionObject->Object().WorldPosition(), 0.4f));
+    sequence.Insert(at + kFlightDelay, MoveTo(icon, missionObject->Object().WorldPosition(), kFlightTime));
 }
 
 void GamePlayUI::Like(Guest& guest, bool isMission) {
@@ -140,7 +141,11 @@ void GamePlayUI::Happy(Guest& guest, bool isMission) {
                                   .Append(MoveAlong(icon, Space::Local, hop, kHopTime).SetEase(Ease::InOutQuad))
                                   .Join(ScaleTo(icon, 0.6f, kHopTime))
                                   .Append(PunchScale(icon, Vec2(0.2f), kPunchTime, 10, 1));
-    if (isMission) FlyToMission(sequence, kHopTime + kPunchTime, icon);
+    if (isMission) {
+        FlyToMission(sequence, kHopTime + kPunchTime, icon);
+        // The picture stands off from its object, to keep clear of the guest's face.
+        sequence.Insert(kHopTime + kPunchTime + kFlightDelay, LocalMoveTo(icon.Child(0), Vec2(0), kFlightTime));
+    }
     Linger(sequence, icon);
 }
 
