@@ -1,6 +1,7 @@
 #include "data/UserDataManager.h"
 #include "engine/camera/View.h"
 #include "engine/core/Application.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Text.h"
@@ -14,6 +15,7 @@
 #include "screens/hud/BoosterInGame.h"
 #include "screens/hud/GamePlayUI.h"
 #include "screens/hud/HudLink.h"
+#include "screens/hud/TweenLightBulb.h"
 
 namespace velmora {
 namespace {
@@ -46,7 +48,8 @@ public:
 
     size_t Effects() const {
         size_t count = 0;
-        for (const char* parent : {"moneyTransform", "likeTransform", "happyTransform", "thanksTransform", "circlesTransform"})
+        for (const char* parent :
+             {"moneyTransform", "likeTransform", "happyTransform", "thanksTransform", "circlesTransform"})
             count += Part(parent).ChildCount();
         return count;
     }
@@ -57,7 +60,8 @@ public:
 TEST_F(HudTest, TheBannerStartsTheLevelAndSpendsALifeAndOnlyThenCanItBePaused) {
     Enter();
     Drive("wait 2\n tap btnPause\n wait 0.2\n expect gameState Default\n expect lives 5");
-    Drive("until gameState Play 0.4\n expect lives 4\n tap btnPause\n expect gameState Pause\n expect layers PAUSE_MENU");
+    Drive(
+        "until gameState Play 0.4\n expect lives 4\n tap btnPause\n expect gameState Pause\n expect layers PAUSE_MENU");
     EXPECT_FALSE(Part("startBar").IsActive());
 }
 
@@ -92,7 +96,8 @@ TEST_F(HudTest, ABoosterButtonSpendsItsStockOrOffersMoreButNotInAnOrdinaryPause)
     Play();
     std::vector<RewardType> offers;
     AppState<HudLink>().openExchange = [&](RewardType type, const Action&, const Action&) { offers.push_back(type); };
-    for (const auto& [button, type] : {std::pair{"btnDisco", RewardType::DISCO_HELPER}, {"btnMagicWant", RewardType::MAGIC_WANT_HELPER}}) {
+    for (const auto& [button, type] :
+         {std::pair{"btnDisco", RewardType::DISCO_HELPER}, {"btnMagicWant", RewardType::MAGIC_WANT_HELPER}}) {
         SCOPED_TRACE(button);
         const auto stock = [type = type] { return UserDataManager::GetAmountDataAsset(type); };
         const std::string tap = fmt::format("wait 0.1\n tap {}", button);
@@ -166,6 +171,30 @@ TEST_F(HudTest, TheHappyIconKeepsBesideItsGuestWhenTheHotelIsSeenAtAnotherScale)
     const Vec2 atFirst = gap();
     Drive("wait 3");
     EXPECT_LT(glm::distance(gap(), atFirst), 0.05f);
+}
+
+TEST_F(HudTest, TheHappyIconAppearsWhenItsGuestIsFirstAtTheCheckOut) {
+    Play();
+    Guest& guest = FirstGuest();
+    Drive("wait 7\n tap checkIn\n wait 1\n tap room1\n wait 3");
+    UnlockIcons();
+    if (!guest.happyObject) hud->OrderHappy(guest);
+    UserDataManager::SetCurrentLevel(0);
+    const Ref<SceneObject> face = &guest.happyObject->Child(0);
+    Drive("wait 0.1");
+    EXPECT_FALSE(face->IsActive());
+    EXPECT_TRUE(session.WaitUntil([&] { return face && face->IsActive(); }, 40));
+}
+
+TEST_F(HudTest, ALightBlinksAgainAfterALevelIsQuit) {
+    Play();
+    SceneObject& bulb = SceneObject::Create("bulb");
+    const Color& color = bulb.Add<SpriteRenderer>().color;
+    bulb.Add<TweenLightBulb>();
+    Drive("wait 0.3");
+    Level().QuitGame();
+    EXPECT_TRUE(session.WaitUntil([&] { return color.a < 0.1f; }, 3));
+    EXPECT_TRUE(session.WaitUntil([&] { return color.a > 0.9f; }, 3));
 }
 
 }  // namespace
