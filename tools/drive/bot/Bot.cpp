@@ -1,0 +1,84 @@
+#include "drive/bot/Bot.h"
+
+#include "drive/Command.h"
+#include "drive/Hand.h"
+#include "drive/Sight.h"
+#include "drive/bot/Reception.h"
+#include "drive/bot/RoomService.h"
+#include "engine/core/Time.h"
+#include "level/GamePlayController.h"
+#include "ui/layers/UICanvasController.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kLongestLevel = 600, kLongestStart = 30;
+constexpr double kGlanceTime = 0.1;
+constexpr float kShortestTapGap = 0.5f, kLongestTapGap = 0.75f;
+
+bool IsOpen(UICanvasKey key) {
+    const AbsUICanvas* layer = UICanvasController::Instance()->GetLayer(key);
+    return layer && layer->IsLayerOpenDone();
+}
+
+bool IsPlaying() {
+    return GamePlayController::Instance()->gameState == GameState::Play;
+}
+
+bool IsDecided() {
+    return IsOpen(UICanvasKey::POPUP_WIN) || IsOpen(UICanvasKey::LOSE) || IsOpen(UICanvasKey::SECOND_CHANCE);
+}
+
+bool Tap(Session& session, const SceneObject* object) {
+    const auto target = object ? FindTarget(object->Path()) : std::nullopt;
+    if (target) Hand(session).Tap(target->point);
+    return target.has_value();
+}
+
+}  // namespace
+
+BotResult PlayLevel(Session& session, BotKind kind) {
+    if (!GamePlayController::Instance() || GamePlayController::Instance()->gameState == GameState::Default) {
+        throw CommandError("no level is running");
+    }
+    // Its own generator, so that its hesitations do not change the game's draws.
+    Random random(session.options.seed * 7919 + static_cast<uint64_t>(Time::FrameCount()));
+    Eyes eyes(random.Next());
+    BotResult result;
+    const DateTime start = session.clock->Now();
+    double nextTap = 0, lastWork = 0;
+    bool receptionFirst = true;
+
+    while (!IsDecided()) {
+        const double now = result.seconds = (session.clock->Now() - start).TotalSeconds();
+        if (now > kLongestLevel) throw CommandError("the level did not end");
+        if (kind == BotKind::Human && IsPlaying()) {
+            const Noticed noticed = eyes.Look(now);
+            if (noticed.HasWork() || GamePlayController::Instance()->GuestsToCome() <= 0) lastWork = now;
+            result.longestLull = std::max(result.longestLull, now - lastWork);
+
+            if (now >= nextTap) {
+                // The two take turns when both have something to do.
+                SceneObject* reception = NextReceptionTap(noticed);
+                SceneObject* service = NextServiceTap(noticed);
+                SceneObject* chosen = reception && (receptionFirst || !service) ? reception : service;
+                receptionFirst = chosen != reception || !chosen;
+                if (Tap(session, chosen)) nextTap = now + random.Range(kShortestTapGap, kLongestTapGap);
+            }
+        }
+        session.Wait(kGlanceTime);
+    }
+    result.won = IsOpen(UICanvasKey::POPUP_WIN);
+    return result;
+}
+
+void StartLevel(Session& session) {
+    if (!GamePlayController::Instance()) throw CommandError("the lobby is not open");
+    for (double waited = 0; !IsPlaying(); waited += kGlanceTime) {
+        if (waited > kLongestStart) throw CommandError("the level did not start");
+        if (const auto play = FindTarget("btnPlay")) Hand(session).Tap(play->point);
+        session.WaitUntil(IsPlaying, kGlanceTime);
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Random.h"
+
+namespace velmora {
+
+class BaseRoom;
+class Coordinate;
+class ServerMultiGuestOrderLocation;
+
+/// Something that a spot is waiting for.
+struct Want {
+    Coordinate* spot = nullptr;
+    int order = 0;
+    /// From 0 for a fresh bubble to 3 for one about to break.
+    float urgency = 0;
+    /// The guests behind the first.
+    int queueing = 0;
+};
+
+/// What the player has taken in of the hotel.
+struct Noticed {
+    std::vector<Want> desks;
+    std::vector<Want> orders;
+    std::vector<BaseRoom*> dirty, free, glowing;
+    /// Products standing ready on each shelf.
+    std::map<const Coordinate*, int> stock;
+
+    bool HasWork() const { return !desks.empty() || !orders.empty() || !dirty.empty(); }
+};
+
+/// Sees only what is on the screen, and each thing only once it has been there for a human's reaction time.
+class Eyes {
+public:
+    static constexpr double kQuickestReaction = 0.6;
+
+    explicit Eyes(uint64_t seed) : random(seed) {}
+
+    Noticed Look(double now);
+
+private:
+    enum class Kind { Bubble, Dirt, Free, Glow, Product };
+    using Thing = std::tuple<const void*, Kind, int>;
+
+    /// Notes that the thing is there, and tells whether it has been for long enough.
+    bool Notices(const void* where, Kind kind, int which = 0);
+    void LookAtRoom(BaseRoom& room, Noticed& noticed);
+    void LookAtDesk(ServerMultiGuestOrderLocation& desk, Noticed& noticed);
+
+    Random random;
+    double time = 0;
+    /// When each thing is taken in, for those of the last look and of this one.
+    std::map<Thing, double> before, present;
+};
+
+}  // namespace velmora
