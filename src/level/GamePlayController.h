@@ -68,6 +68,7 @@ public:
     int MissionProgress() const { return results.ValueOf(_levelData.missionType); }
     float SecondsLeft() const;
     int GuestsToCome() const { return guestsToCome; }
+    bool IsConditionBroken() const { return _isShowingFailUi; }
 
     // Tiers and prices
     /// While a level is played, the tier that it began with.

@@ -16,6 +16,7 @@ Commands AllCommands() {
     AddStateCommands(commands);
     AddInputCommands(commands);
     AddLayerCommands(commands);
+    AddPlayCommands(commands);
     AddViewCommands(commands);
     return commands;
 }

@@ -44,6 +44,7 @@ void AddServiceCommands(Commands& commands);
 void AddStateCommands(Commands& commands);
 void AddInputCommands(Commands& commands);
 void AddLayerCommands(Commands& commands);
+void AddPlayCommands(Commands& commands);
 void AddViewCommands(Commands& commands);
 void AddFixtureCommand(Commands& commands);
 

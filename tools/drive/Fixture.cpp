@@ -1,5 +1,7 @@
 #include "drive/Fixture.h"
 
+#include <fmt/ranges.h>
+
 #include "data/GameDataManager.h"
 #include "data/UserDataManager.h"
 #include "drive/Command.h"
@@ -19,6 +21,12 @@ int Count(const std::string& key, const std::string& value, int most = 1'000'000
     const auto number = ParseNumber<int>(value);
     if (number && *number >= 0 && *number <= most) return *number;
     throw CommandError(fmt::format("expected {} from 0 to {}, found {}", key, most, value));
+}
+
+int Choice(const std::string& key, const std::string& value, std::initializer_list<std::string_view> names) {
+    const auto found = std::ranges::find(names, value);
+    if (found != names.end()) return static_cast<int>(found - names.begin());
+    throw CommandError(fmt::format("expected {} to be {}, found {}", key, fmt::join(names, " or "), value));
 }
 
 void EraseSave(const std::filesystem::path& userFolder) {
@@ -45,6 +53,27 @@ void WriteWallet(const Fixture& fixture) {
     if (fixture.lives) {
         UserDataManager::SetUserAssetCurrentLives(*fixture.lives);
         UserDataManager::SetUserAssetRecoveryLivesStartTime(TimeManager::GetNow().Ticks());
+    }
+}
+
+void SetTier(int item, int tier) {
+    UserDataManager::GetItemTier(item);  // Makes its record.
+    UserDataManager::SetUpgraded(item, tier);
+}
+
+void WriteTiers(const Fixture& fixture) {
+    if (fixture.tiers == Fixture::Tiers::Base) return;
+    const auto info = Asset<HotelInfo>::Load(fmt::format("hotels/{}/info", fixture.hotel + 1));
+    const HotelData& hotel = info->data;
+    if (fixture.tiers == Fixture::Tiers::Max) {
+        for (const ItemData& item : hotel.items) {
+            if (!item.isHideAtShop) SetTier(item.id, static_cast<int>(item.upgradeInfo.size()) - 1);
+        }
+        return;
+    }
+    const LevelData& level = hotel.levels[std::min<size_t>(fixture.passed, hotel.levels.size() - 1)];
+    for (const auto* list : {&level.listLevelItem, &level.listLevelMachine}) {
+        for (const LevelOrderDataExpected& expected : *list) SetTier(expected.idItem, expected.levelExpect);
     }
 }
 
@@ -81,6 +110,8 @@ Fixture Fixture::Parse(const Arguments& arguments) {
             fixture.gems = Count(key, value);
         } else if (key == "lives") {
             fixture.lives = Count(key, value, Live{}.life);
+        } else if (key == "tiers") {
+            fixture.tiers = static_cast<Tiers>(Choice(key, value, {"base", "expected", "max"}));
         } else {
             throw CommandError("unknown key: " + key);
         }
@@ -98,6 +129,7 @@ void Fixture::StartOn(Session& session) const {
     UserDataManager::FirstCheck();
     WritePosition(*this);
     WriteWallet(*this);
+    WriteTiers(*this);
     if (!UserDataManager::LocalSave()) throw CommandError("the save could not be written");
 
     session.Restart();

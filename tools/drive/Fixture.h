@@ -9,6 +9,9 @@ class Session;
 
 /// A player part-way through the game. What is not given stays as a new player has it.
 struct Fixture {
+    /// `Expected` are those that the next level is designed for.
+    enum class Tiers { Base, Expected, Max };
+
     /// From words of the form KEY=VALUE; throws a `CommandError` for any that makes no sense.
     static Fixture Parse(const Arguments& arguments);
 
@@ -18,6 +21,7 @@ struct Fixture {
     int hotel = 0;
     int passed = 0;
     std::optional<int> coins, gems, lives;
+    Tiers tiers = Tiers::Base;
 };
 
 }  // namespace velmora

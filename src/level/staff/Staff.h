@@ -51,6 +51,8 @@ public:
 
     bool IsWorking() const { return isWorking; }
     bool IsFailing() const { return failActionPlaying; }
+    /// The spot last set out for.
+    Coordinate* CurrentSpot() const { return currentCoordinate.Get(); }
     /// Oldest first. A spot leaves it on arrival.
     const std::vector<Ref<Coordinate>>& QueuedSpots() const { return touchCoordinate; }
 
