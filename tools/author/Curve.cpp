@@ -19,8 +19,10 @@ void ReadValue(const ContentNode& node, Ramp& ramp) {
 }
 
 void ReadValue(const ContentNode& node, LevelKind& kind) {
-    const std::map<std::string, bool*> flags = {
-        {"noTrash", &kind.noTrash}, {"noLeave", &kind.noLeave}, {"noMissOrder", &kind.noMissOrder}, {"hard", &kind.hard}};
+    const std::map<std::string, bool*> flags = {{"noTrash", &kind.noTrash},
+                                                {"noLeave", &kind.noLeave},
+                                                {"noMissOrder", &kind.noMissOrder},
+                                                {"hard", &kind.hard}};
     std::istringstream words(node.String());
     for (std::string word; words >> word;) {
         if (flags.contains(word)) {

@@ -64,7 +64,8 @@ Draft Drafter::Make(int number, Pace pace) const {
     };
     for (const auto& [id, tier] : tiers[number - 1]) {
         const bool isMachine = Item(id).upgradeInfo.front().completeTime > 0;
-        if (Item(id).levelUnlock < number) (isMachine ? level.listLevelMachine : level.listLevelItem).push_back({id, tier});
+        if (Item(id).levelUnlock < number)
+            (isMachine ? level.listLevelMachine : level.listLevelItem).push_back({id, tier});
     }
     return {level, Timeline(number, pace, static_cast<float>(level.time))};
 }
@@ -83,8 +84,8 @@ LevelDesignData Drafter::Timeline(int level, Pace pace, float seconds) const {
         const bool fussy = fussiness >= 1;
         fussiness -= fussy;
         const int difficulty = !fussy      ? GuestDifficult::EASY
-                                          : guest % 2 ? GuestDifficult::HARD
-                                                      : GuestDifficult::NORMAL;
+                               : guest % 2 ? GuestDifficult::HARD
+                                           : GuestDifficult::NORMAL;
         const bool hasTime = fairShare > 0 && guest < pace.guests - 2;
         timeline.spawnInfos.push_back({.minStartTime = Tenths(start),
                                        .maxStartTime = Tenths(start + kWindow),
@@ -133,8 +134,8 @@ int Drafter::ExpectedTakings(int level) const {
         ++rooms;
     }
     const Pace pace = PlannedPace(level);
-    return Round(kTakenShare *
-                 (static_cast<float>(pace.guests) * stays / rooms + static_cast<float>(PriceOfOrders(level, pace.orders))));
+    return Round(kTakenShare * (static_cast<float>(pace.guests) * stays / rooms +
+                                static_cast<float>(PriceOfOrders(level, pace.orders))));
 }
 
 const ItemData& Drafter::Item(int id) const {

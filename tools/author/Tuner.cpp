@@ -74,7 +74,8 @@ Draft TuneLevel(const Drafter& drafter, int hotel, int level, const std::filesys
     const Trial trial{scratch / "content", scratch / "user", hotel, level};
     const std::filesystem::path folder = MakeTrialContent(trial.contentFolder, hotel);
     std::vector<Draft> drafts;
-    for (int other = 1; other <= drafter.LevelCount(); ++other) drafts.push_back(drafter.Make(other, drafter.PlannedPace(other)));
+    for (int other = 1; other <= drafter.LevelCount(); ++other)
+        drafts.push_back(drafter.Make(other, drafter.PlannedPace(other)));
 
     Draft& draft = drafts[level - 1];
     const int seeds = draft.level.isHardLevel ? kHardSeeds : kSeeds;

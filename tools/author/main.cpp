@@ -30,7 +30,8 @@ std::vector<int> Chosen(const Options& options, size_t count) {
 }
 
 void Write(const Options& options) {
-    const std::filesystem::path curveFile = options.source / fmt::format("tools/author/curves/hotel{}.json", options.hotel);
+    const std::filesystem::path curveFile =
+        options.source / fmt::format("tools/author/curves/hotel{}.json", options.hotel);
     const HotelInfo hotel = LoadHotel(options.hotel);
     const Drafter drafter(hotel, ParseJson<HotelCurve>(curveFile.string(), ReadFile(curveFile)));
     const std::vector<int> levels = Chosen(options, drafter.LevelCount());
@@ -50,10 +51,11 @@ void Measure(const Options& options) {
     const HotelInfo hotel = LoadHotel(options.hotel);
     const auto count = static_cast<int>(hotel.data.levels.size());
     const std::vector<int> levels = Chosen(options, count);
-    const auto measured = RunInWorkers(static_cast<int>(levels.size()), options.jobs, [&](int index, const auto& scratch) {
-        const Trial trial{Game::InstalledContent(), scratch / "user", options.hotel, levels[index]};
-        return ToJson(LevelBalance::Measure(trial, levels[index] > count - LevelBalance::kLastLevels));
-    });
+    const auto measured =
+        RunInWorkers(static_cast<int>(levels.size()), options.jobs, [&](int index, const auto& scratch) {
+            const Trial trial{Game::InstalledContent(), scratch / "user", options.hotel, levels[index]};
+            return ToJson(LevelBalance::Measure(trial, levels[index] > count - LevelBalance::kLastLevels));
+        });
 
     fmt::print("level\tmission\ttarget\thard\tguests\torders\twins\twinsAtBase\tidleWins\tlongestLull\n");
     for (size_t i = 0; i < levels.size(); ++i) {

@@ -45,7 +45,8 @@ Noticed Eyes::Look(double now) {
 bool Eyes::Notices(const void* where, Kind kind, int which) {
     const Thing thing{where, kind, which};
     const auto known = before.find(thing);
-    const double due = known != before.end() ? known->second : time + kQuickestReaction + random.Range(0.0f, kMostHesitation);
+    const double due =
+        known != before.end() ? known->second : time + kQuickestReaction + random.Range(0.0f, kMostHesitation);
     present[thing] = due;
     return time >= due;
 }

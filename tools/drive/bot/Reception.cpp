@@ -57,7 +57,8 @@ SceneObject* NextReceptionTap(const Noticed& noticed) {
     const Want* first = nullptr;
     const auto weight = [](const Want& want) { return want.urgency + kUrgencyOfEachBehind * want.queueing; };
     for (const Want& want : noticed.desks) {
-        const bool beingServed = receptionist.IsWorking() && static_cast<ServerMultiGuestOrderLocation*>(want.spot)->guestSelected;
+        const bool beingServed =
+            receptionist.IsWorking() && static_cast<ServerMultiGuestOrderLocation*>(want.spot)->guestSelected;
         if (beingServed || (want.spot == &CheckInDesk() && !canCheckIn)) continue;
         if (!first || weight(want) > weight(*first)) first = &want;
     }

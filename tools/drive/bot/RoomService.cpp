@@ -64,7 +64,8 @@ Coordinate* NextStep(const Errands& errands, const Want& want, size_t hand) {
 
 SceneObject* ThrowAway(size_t hand) {
     const Supervisor& supervisor = *Supervisor::Instance();
-    if (GamePlayController::Instance()->Level().noTrash || !supervisor.QueuedSpots().empty() || supervisor.IsWorking()) {
+    if (GamePlayController::Instance()->Level().noTrash || !supervisor.QueuedSpots().empty() ||
+        supervisor.IsWorking()) {
         return nullptr;
     }
     const auto button = FindTarget(hand == 0 ? "leftHand" : "rightHand");
@@ -91,7 +92,8 @@ SceneObject* NextServiceTap(const Noticed& noticed) {
     }
 
     // The second hand is filled on the same trip, but not by turning back half way through a delivery.
-    const Coordinate* last = supervisor.QueuedSpots().empty() ? supervisor.CurrentSpot() : supervisor.QueuedSpots().back().Get();
+    const Coordinate* last =
+        supervisor.QueuedSpots().empty() ? supervisor.CurrentSpot() : supervisor.QueuedSpots().back().Get();
     if (ready && (ready->urgency > kPressing || dynamic_cast<const BaseRoom*>(last))) return &ready->spot->Object();
 
     const size_t emptyHand = std::ranges::find(errands.trays, Errands::Products{}) - errands.trays.begin();
