@@ -70,8 +70,8 @@ void Staff::Initialized() {
 }
 
 void Staff::Reset() {
-    // Nobody is left hanging between two floors.
-    if (IsMoving() && CurrentMoveType() == MoveType::Lift) Object().SetWorldPosition(cachedTargetPos);
+    // The next walk starts from that node; and nobody is left hanging between two floors.
+    if (IsMoving()) PlaceAtNode(currentNodeId);
     DropEverything();
     ShowSpeedEffect(false);
 

@@ -2,6 +2,7 @@
 
 #include "data/GameDataManager.h"
 #include "engine/core/Log.h"
+#include "engine/input/TouchArea.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -29,8 +30,11 @@ constexpr float kIconHoldSeconds = 1.2f;
 constexpr float kIconFadeSeconds = 0.5f;
 constexpr float kIconFadeScale = 1.5f;
 
+/// In the middle of where the player would tap it.
 void HintAt(const Component* place) {
-    if (place) GamePlayController::Instance()->OnWrongActionFx(place->Object().WorldPosition());
+    if (!place) return;
+    const auto* area = place->Object().Get<TouchArea>();
+    GamePlayController::Instance()->OnWrongActionFx(place->Object().ToWorld().Point(area ? area->offset : Vec2(0)));
 }
 
 const Component* SourceOf(int productId) {

@@ -64,8 +64,6 @@ void MenuScene::OnResized() {
     camera->ChangeSize(isInLevel ? camOrthoSizeInHotel : widest);
     cameraTarget->SetWorldPosition(position);
     camera->Object().SetWorldPosition(position);
-    // The step markers lie on the interface, over spots that have just moved on the screen.
-    if (isInLevel) MapController::Instance()->InitTick();
 }
 
 void MenuScene::SetFreeCamera(bool isFree) {
