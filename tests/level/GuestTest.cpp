@@ -165,7 +165,7 @@ TEST_F(GuestTest, TheLevelEndsWithItsLastGuestThoughTheRowOverflows) {
 
     const Guest& last = Nth(6);
     Nth(0).CheckIfLastGuestOut();  // Counted again when it gives up.
-    Await([&] { return last.OrderReception()->IsBroken(); });
+    Await([&] { return last.OrderReception()->IsBroken(); }, 90);
     EXPECT_EQ(State(), GameState::Play);
     Await([] { return State() == GameState::End; }, 3);
 }
@@ -218,6 +218,7 @@ TEST_F(GuestTest, NobodyMovesInAPauseOrLingersAfterQuitting) {
     Drive("until gameState Default\nwait 1");
     StartLevel();
     AwaitOrder(3);
+    session.Wait(1);
     EXPECT_EQ(Factory().GetCurrentGuest().size(), 8u);
     const std::vector<Vec2> row = places();
     for (size_t i = 1; i < 4; ++i) EXPECT_LT(row[i].x, row[i - 1].x - 0.3f) << "in the order of their arrival";

@@ -152,6 +152,7 @@ private:
     void OnGoNextPath() override;
     void MoveFollowPath() override;
     void Shuffle();
+    Vec2 PlaceInRow() const;
     void SortBubbleAt(const OrderLocation& location);
     void FaceAsAt(const OrderLocation& location);
 

@@ -76,6 +76,12 @@ void Guest::OnMoveComplete(int nodeId) {
     AnimationAtCurrentLocation(location->stayAtLocationState);
     SortBubbleAt(*location);
     FaceAsAt(*location);
+    // Guests who arrive together were all aimed at the same place.
+    if (currentOrderLocation && !IsAt(PlaceInRow())) UpdatePositionWhenInQueue();
+}
+
+Vec2 Guest::PlaceInRow() const {
+    return cachedTargetPos + currentOrderLocation->GetOffsetForCharacter(this);
 }
 
 void Guest::MoveFollowPath() {
@@ -92,14 +98,14 @@ void Guest::Shuffle() {
 
 void Guest::UpdatePositionWhenInQueue() {
     if (!currentOrderLocation) return;
-    realTargetPos = cachedTargetPos + currentOrderLocation->GetOffsetForCharacter(this);
+    realTargetPos = PlaceInRow();
     isShouldUpdatePositionAtQueue = true;
     Play(kBody, walkAnimation, true);
 }
 
 void Guest::UpdatePositionWhenNotReached() {
     if (!currentOrderLocation || pointToMoves.size() != nodeIndex + 1) return;
-    realTargetPos = cachedTargetPos + currentOrderLocation->GetOffsetForCharacter(this);
+    realTargetPos = PlaceInRow();
 }
 
 void Guest::SortBubbleAt(const OrderLocation& location) {
