@@ -7,7 +7,8 @@ namespace {
 void Bot(Session& session, const Arguments& arguments, Json& answer) {
     const std::string& kind = arguments.Word(0);
     if (kind != "human" && kind != "idle") throw CommandError("expected human or idle, found " + kind);
-    const BotResult result = PlayLevel(session, kind == "human" ? BotKind::Human : BotKind::Idle);
+    const auto limit = arguments.Count() > 1 ? std::optional(arguments.Number(1)) : std::nullopt;
+    const BotResult result = PlayLevel(session, kind == "human" ? BotKind::Human : BotKind::Idle, limit);
     answer["won"] = result.won;
     answer["seconds"] = std::round(result.seconds * 10) / 10;
     answer["longestLull"] = std::round(result.longestLull * 10) / 10;

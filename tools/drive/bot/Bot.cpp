@@ -37,7 +37,7 @@ bool Tap(Session& session, const SceneObject* object) {
 
 }  // namespace
 
-BotResult PlayLevel(Session& session, BotKind kind) {
+BotResult PlayLevel(Session& session, BotKind kind, std::optional<double> forSeconds) {
     if (!GamePlayController::Instance() || GamePlayController::Instance()->gameState == GameState::Default) {
         throw CommandError("no level is running");
     }
@@ -51,6 +51,7 @@ BotResult PlayLevel(Session& session, BotKind kind) {
 
     while (!IsDecided()) {
         const double now = result.seconds = (session.clock->Now() - start).TotalSeconds();
+        if (forSeconds && now >= *forSeconds) break;
         if (now > kLongestLevel) throw CommandError("the level did not end");
         if (kind == BotKind::Human && IsPlaying()) {
             const Noticed noticed = eyes.Look(now);

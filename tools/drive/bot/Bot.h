@@ -16,8 +16,9 @@ struct BotResult {
     double longestLull = 0;
 };
 
-/// Plays the running level until its result screen or second-chance offer is open, or a tutorial waits for a tap.
-BotResult PlayLevel(Session& session, BotKind kind);
+/// Plays the running level until its result screen or second-chance offer is open, or a tutorial waits for a tap;
+/// or for no longer than `forSeconds`.
+BotResult PlayLevel(Session& session, BotKind kind, std::optional<double> forSeconds = {});
 
 /// From the lobby or the pre-level popup, taps through to the running level.
 void StartLevel(Session& session);
