@@ -75,6 +75,7 @@ TEST_F(MachineTest, CoffeeFillsItsShelfRestsAndResumesWhenACupIsTaken) {
 
 TEST_F(MachineTest, MagicFillsTheShelfWithoutSpeedingUpTheNextCup) {
     UserDataManager::SetUpgraded(kCoffeeMachine, 2);
+    MapController::Instance()->Initialized();
     Drive("play");
     Coffee().SetFullSlot();
     EXPECT_EQ(CupsShown(), 3);
@@ -112,6 +113,8 @@ TEST_F(MachineTest, OvenMakesTheFirstProductThatFitsAndShelvesNeedAFreeHand) {
 }
 
 TEST_F(MachineTest, ReceptionistGoesOnFromASupplyShelf) {
+    constexpr int kBehindTaxiDesk = 15;
+    The<ItemSupplies>().nodeId = kBehindTaxiDesk;
     The<ItemSupplies>().type = StaffType::Receptionist;
     Drive("play\ntap towelShelf\ntap checkOut");
     EXPECT_EQ(Receptionist::Instance()->QueuedSpots().size(), 2);
@@ -168,7 +171,8 @@ TEST_F(MachineTest, WithoutSkinNamesASkinIsFoundByItsNumber) {
     UserDataManager::SetUpgraded(kOven, 2);
     for (const auto& [rig, skin] : {std::pair{"oven", "tier2"}, {"coffee_machine", "tier3"}}) {
         const auto look = fmt::format(R"({{"Skeleton": {{"rig": "rigs/steam"}}, "Upgradeable": {{"id": {},
-            "type": "SkeletonAnimation", "dataAssets": ["rigs/seaside/{}"]}}}})", kOven, rig);
+            "type": "SkeletonAnimation", "dataAssets": ["rigs/seaside/{}"]}}}})",
+                                      kOven, rig);
         const ContentDocument document("look", look);
         EXPECT_EQ(ObjectBuilder::Instantiate(document.Root(), Scenes::Main()).Get<Skeleton>()->Skin(), skin);
     }

@@ -20,7 +20,8 @@ public:
         HotelInfo info = Read<HotelInfo>(Content::Parse("hotels/1/info")->Root());
         for (ItemData& item : info.data.items) item.levelUnlock = 0;
         info.data.levels.front().time = 600;
-        for (SpawnInfo& window : info.data.timeLines.front().spawnInfos) window.minStartTime = window.maxStartTime = 590;
+        for (SpawnInfo& window : info.data.timeLines.front().spawnInfos)
+            window.minStartTime = window.maxStartTime = 590;
         change(info);
         MapController::Instance()->hotelInfo = Asset<HotelInfo>(std::move(info));
         MapController::Instance()->FirstInit();

@@ -123,6 +123,7 @@ TEST_F(TaxiTest, AtTheFlowerDeskAllOrderAtOnceAndTheServedWearTheRing) {
     desk.staffNodeId = The<TaxiOrderLocation>().taxiNode;
     auto& spots = MapController::Instance()->coordinates;
     std::ranges::replace(spots, Ref<Coordinate>(&The<TaxiOrderLocation>()), Ref<Coordinate>(&desk));
+    desk.Initialized();
 
     Drive("play");
     Guest& first = Traveller(desk);
