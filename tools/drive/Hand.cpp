@@ -27,6 +27,16 @@ void Hand::Tap(std::string_view name) {
     Tap(target->point);
 }
 
+void Hand::DoubleTap(std::string_view name) {
+    const auto target = FindTarget(name);
+    if (!target) throw CommandError(fmt::format("a touch would not reach {}", name));
+    for (int tap = 0; tap < 2; ++tap) {
+        for (const Kind kind : {Kind::Down, Kind::Up}) Input::Push({kind, target->point});
+    }
+    session.Frame();
+    session.Frame();
+}
+
 void Hand::Drag(Vec2 from, Vec2 to) {
     Slide({{from, to}});
 }

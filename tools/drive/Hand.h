@@ -14,6 +14,8 @@ public:
     void Tap(Vec2 point);
     /// Throws a `CommandError` when a touch would reach nothing of that name.
     void Tap(std::string_view name);
+    /// Two taps within one frame, as from an impatient finger.
+    void DoubleTap(std::string_view name);
     void Drag(Vec2 from, Vec2 to);
     /// Two fingers about `center`, ending `factor` times as far apart as they began.
     void Pinch(Vec2 center, float factor);
