@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmora {
+
+class ComponentTypes;
+
+void RegisterPopupComponents(ComponentTypes& types);
+
+}  // namespace velmora
