@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "level/LevelComponents.h"
 #include "lobby/LobbyComponents.h"
+#include "platform/desktop/DesktopComponents.h"
 #include "screens/ScreensComponents.h"
 #include "services/ServicesComponents.h"
 #include "shell/ShellComponents.h"
@@ -14,6 +15,7 @@
 namespace velmora {
 
 void RegisterComponents(ComponentTypes& types) {
+    RegisterDesktopComponents(types);
     RegisterShellComponents(types);
     RegisterDataComponents(types);
     RegisterUiComponents(types);

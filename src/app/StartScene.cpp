@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Button.h"
 #include "services/analytics/AnalyticHelper.h"
+#include "services/attribution/AdjustSdkManager.h"
 #include "shell/loading/Loading.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "ui/widgets/PlayButtonAnimation.h"
@@ -21,10 +22,22 @@ void StartScene::OnStart() {
     objButtonStart->SetActive(false);
     objButtonStart->Get<Button>()->onClick.Add(this, &StartScene::LoadGamePlay);
     Application::Current().targetFrameRate = kFrameRate;
+    StartTask(StartAttribution());
     StartTask([this]() -> Task {
         co_await Seconds(kButtonDelay);
         EnableButton();
     });
+}
+
+Task StartScene::StartAttribution() {
+    const auto attribution = AdjustSdkManager::Instance();
+    attribution->Init();
+    attribution->TrackSimpleEvent("app_opened");
+    if (!PlayerPrefs::HasKey(KEY_FIRST_OPEN_APP_TRACKING_ADJUST)) {
+        PlayerPrefs::SetInt(KEY_FIRST_OPEN_APP_TRACKING_ADJUST, 1);
+        attribution->TrackSimpleEvent("first_open");
+    }
+    co_return;
 }
 
 void StartScene::EnableButton() {

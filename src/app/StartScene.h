@@ -8,6 +8,7 @@ namespace velmora {
 class StartScene : public Component {
 public:
     static constexpr std::string_view KEY_FIRST_CLICK_PLAY_START_MENU = "KEY_FIRST_CLICK_PLAY_START_MENU";
+    static constexpr std::string_view KEY_FIRST_OPEN_APP_TRACKING_ADJUST = "KEY_FIRST_OPEN_APP_TRACKING_ADJUST";
 
     /// Acts once, however often it is called.
     void LoadGamePlay();
@@ -15,6 +16,8 @@ public:
 
 private:
     void OnStart() override;
+    /// Tells of this start, and of the first one ever.
+    Task StartAttribution();
 
     ObjectTemplate livesManager;
     Ref<SceneObject> ddol;

@@ -1,7 +1,9 @@
 #include "services/ServicesComponents.h"
 
 #include "engine/scene/ComponentTypes.h"
+#include "services/ads/AdManager.h"
 #include "services/analytics/FirebaseManager.h"
+#include "services/attribution/AdjustSdkManager.h"
 #include "services/dormant/FirebaseDatabaseController.h"
 #include "services/settings/LocalizeElement.h"
 #include "services/settings/UI_Localize.h"
@@ -13,6 +15,7 @@ namespace velmora {
 void RegisterServicesComponents(ComponentTypes& types) {
     types.Add<UI_Setting, UI_Localize, LocalizeData, LocalizeElement, UI_TermOfUse>();
     types.Add<FirebaseManager, FirebaseDatabaseController>();
+    types.Add<AdjustSdkManager, AdManager>();
 }
 
 }  // namespace velmora

@@ -22,11 +22,21 @@ void TakeEvents(Session& session, const Arguments&, Json& answer) {
     for (const RecordedEvent& event : std::exchange(session.events, {})) events.push_back(Json::parse(event.json));
 }
 
+void SetService(Session& session, const Arguments& arguments, Json&) {
+    static const std::map<std::string, AdScript, std::less<>> ads = {
+        {"reward", AdScript::Reward}, {"close", AdScript::Close}, {"fail", AdScript::Fail}, {"show", AdScript::Show}};
+    const auto found = ads.find(arguments.Word(1));
+    if (arguments.Word(0) != "ads" || found == ads.end()) throw CommandError("expected: service ads reward|close|fail");
+    session.adScript = found->second;
+    session.ApplyAdScript();
+}
+
 }  // namespace
 
 void AddServiceCommands(Commands& commands) {
     commands["remote"] = SetRemoteValue;
     commands["events"] = TakeEvents;
+    commands["service"] = SetService;
 }
 
 }  // namespace velmora

@@ -60,8 +60,13 @@ void Session::Start() {
     game.emplace(Game::Options{options.contentFolder, seed, {options.userFolder, clock, Durability::Unsynced}});
     AppState<Background>().repeatable = true;
     game->app.Provide<AnalyticsService>(std::make_shared<EventRecorder>(AppService<AnalyticsService>(), events));
+    ApplyAdScript();
     Screen::Resize(options.size);
     Frame();
+}
+
+void Session::ApplyAdScript() {
+    dynamic_cast<DesktopAds&>(AppService<AdService>()).script = adScript;
 }
 
 Renderer& Session::GetRenderer() {

@@ -8,6 +8,7 @@
 #include "drive/EventRecorder.h"
 #include "engine/core/Math.h"
 #include "platform/ManualClock.h"
+#include "platform/desktop/DesktopAds.h"
 
 namespace velmora {
 
@@ -50,6 +51,9 @@ public:
 
     Options options;
     const std::shared_ptr<ManualClock> clock;
+    /// What videos do, in this run and the next ones: unseen, they are watched to the end unless told otherwise.
+    AdScript adScript = AdScript::Reward;
+    void ApplyAdScript();
     /// The analytics events that the `events` command has not yet taken.
     std::vector<RecordedEvent> events;
 

@@ -3,7 +3,9 @@
 #include "engine/core/Application.h"
 #include "platform/ServiceSettings.h"
 #include "platform/desktop/CurlClient.h"
+#include "platform/desktop/DesktopAds.h"
 #include "platform/desktop/DesktopAnalytics.h"
+#include "platform/desktop/DesktopAttribution.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
 #include "platform/desktop/DesktopSaveStore.h"
@@ -27,6 +29,8 @@ void ProvideDesktopPlatform(Application& app, const DesktopPlatform& platform) {
     app.Provide<HttpClient>(std::make_shared<CurlClient>());
     app.Provide<AnalyticsService>(std::make_shared<DesktopAnalytics>(folder, *platform.clock));
     app.Provide<RemoteConfigService>(std::make_shared<DesktopRemoteConfig>(folder, settings.remoteConfigUrl));
+    app.Provide<AttributionService>(std::make_shared<DesktopAttribution>(folder, *platform.clock));
+    app.Provide<AdService>(std::make_shared<DesktopAds>());
 }
 
 }  // namespace velmora

@@ -1,0 +1,18 @@
+#include "ui/ShopDoor.h"
+
+#include "engine/core/Application.h"
+#include "ui/layers/UICanvasController.h"
+#include "ui/layers/UICanvasPopup.h"
+
+namespace velmora {
+
+void ShopDoor::Open() {
+    const auto& ready = AppState<ShopDoor>().isStoreReady;
+    if (ready && ready()) {
+        UICanvasController::Instance()->ShowLayer<AbsUICanvas>(UICanvasKey::SHOP);
+    } else {
+        UICanvasPopup::OpenPopup("Oops!", "The shop is not available now!", true);
+    }
+}
+
+}  // namespace velmora

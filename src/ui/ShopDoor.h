@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+namespace velmora {
+
+/// The way into the shop from anywhere: `ShopDoor::Open()`. The store binds `AppState<ShopDoor>().isStoreReady`;
+/// while it is unbound or not ready, the player is told that the shop cannot open.
+class ShopDoor {
+public:
+    static void Open();
+
+    std::function<bool()> isStoreReady;
+};
+
+}  // namespace velmora
