@@ -14,7 +14,6 @@
 #include "level/view/MenuScene.h"
 #include "screens/hud/BoosterInGame.h"
 #include "screens/hud/GamePlayUI.h"
-#include "screens/hud/HudLink.h"
 #include "screens/hud/TweenLightBulb.h"
 
 namespace velmora {
@@ -94,10 +93,8 @@ TEST_F(HudTest, EachHandButtonEmptiesItsOwnTray) {
 
 TEST_F(HudTest, ABoosterButtonSpendsItsStockOrOffersMoreButNotInAnOrdinaryPause) {
     Play();
-    std::vector<RewardType> offers;
-    AppState<HudLink>().openExchange = [&](RewardType type, const Action&, const Action&) { offers.push_back(type); };
-    for (const auto& [button, type] :
-         {std::pair{"btnDisco", RewardType::DISCO_HELPER}, {"btnMagicWant", RewardType::MAGIC_WANT_HELPER}}) {
+    for (const auto& [button, type, offer] : {std::tuple{"btnDisco", RewardType::DISCO_HELPER, "Disco Party"},
+                                              {"btnMagicWant", RewardType::MAGIC_WANT_HELPER, "Magic Wand"}}) {
         SCOPED_TRACE(button);
         const auto stock = [type = type] { return UserDataManager::GetAmountDataAsset(type); };
         const std::string tap = fmt::format("wait 0.1\n tap {}", button);
@@ -116,7 +113,8 @@ TEST_F(HudTest, ABoosterButtonSpendsItsStockOrOffersMoreButNotInAnOrdinaryPause)
         EXPECT_EQ(stock(), 0);
         EXPECT_TRUE(Part(button).Find("buyObj")->IsActive());
         Drive(tap);
-        EXPECT_THAT(std::exchange(offers, {}), testing::ElementsAre(type));
+        Drive(fmt::format("wait 0.5\n expect layers POPUP_EXCHANGE\n expect texts \"{}\"\n back", offer));
+        Drive("until layers !POPUP_EXCHANGE 1\n wait 0.5\n expect gameState Play");
     }
 }
 

@@ -3,7 +3,6 @@
 #include "engine/core/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "game_support/GameTest.h"
-#include "screens/hud/HudLink.h"
 #include "screens/hud/UI_PopupLevelInfor.h"
 #include "ui/layers/UICanvasController.h"
 
@@ -65,29 +64,22 @@ TEST_F(LevelInfoTest, ClosingSpendsNothingAndRunsTheExitOnEveryOpening) {
 }
 
 TEST_F(LevelInfoTest, AnEmptyBoosterIsTickedOnlyByBuyingIt) {
-    bool buys = false;
-    int offers = 0;
-    AppState<HudLink>().openExchange = [&](RewardType type, const Action& bought, const Action& declined) {
-        ++offers;
-        (buys ? bought : declined)();
-        if (buys) UserDataManager::UpdateUserAsset(type, 3, SourceCurrency::WIN_GAME);
-    };
     SetStock(0);
     Open();
-    Drive("tap speedBooster");
+    Drive("tap speedBooster\n wait 0.5\n expect layers POPUP_EXCHANGE\n tap baseButtonClose\n wait 0.5");
+    EXPECT_FALSE(Shows("speedBooster/_tickObj"));
     EXPECT_TRUE(Shows("speedBooster/_buyObj"));
     Drive("tap gContentAll/btnPlay");
     EXPECT_EQ(Stock(), 0);
     EXPECT_FALSE(IsChosen());
 
-    buys = true;
+    UserDataManager::UpdateUserAsset(RewardType::DIAMOND, 100, SourceCurrency::SHOP);
     Open();
-    Drive("tap speedBooster");
+    Drive("tap speedBooster\n wait 0.5\n tap btnOnExchange\n wait 0.5\n expect gameState Default");
     EXPECT_TRUE(Shows("speedBooster/_tickObj"));
     Drive("tap gContentAll/btnPlay");
     EXPECT_EQ(Stock(), 2);
     EXPECT_TRUE(IsChosen());
-    EXPECT_EQ(offers, 2);
 }
 
 TEST_F(LevelInfoTest, ALockedBoosterShowsOnlyItsLockWhateverItsStock) {

@@ -8,7 +8,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Toggle.h"
-#include "screens/hud/HudLink.h"
+#include "screens/popups/UI_ExchangePopUp.h"
 
 namespace velmora {
 
@@ -51,8 +51,8 @@ void BoosterItem::OnToggleValueChanged(bool isOn) {
     if (amountBooster > 0) {
         ShowTicked(isOn);
     } else if (amountBooster == 0) {
-        HudLink::OpenExchange(RewardOf(_boosterType), WhileAlive(this, [this] { UseBooster(); }),
-                              WhileAlive(this, [this] { TurnOffQuietly(); }));
+        UI_ExchangePopUp::OpenExchange(RewardOf(_boosterType), WhileAlive(this, [this] { UseBooster(); }),
+                                       WhileAlive(this, [this] { TurnOffQuietly(); }));
     } else {
         TurnOffQuietly();
     }

@@ -13,9 +13,9 @@
 #include "level/map/MapController.h"
 #include "level/staff/Supervisor.h"
 #include "screens/hud/BoosterInGame.h"
-#include "screens/hud/HudLink.h"
 #include "screens/hud/MissionLook.h"
 #include "screens/hud/PopupStartLevel.h"
+#include "screens/popups/UI_ExchangePopUp.h"
 #include "shell/audio/AudioAssistant.h"
 #include "shell/utilities/Extended.h"
 #include "ui/layers/UICanvasController.h"
@@ -99,7 +99,7 @@ void GamePlayUI::BoosterOnClick(int index) {
 
     const BoosterType type = index == kMagicWand ? BoosterType::DjinnTonic : BoosterType::Rocket;
     if (UserDataManager::GetBoosterData(type).count <= 0) {
-        HudLink::OpenExchange(RewardOf(type), {}, {});
+        UI_ExchangePopUp::OpenExchange(RewardOf(type), {}, {});
     } else if (index == kMagicWand) {
         level->OnBoosterDjinnTonicButtonCLick();
     } else {
