@@ -8,8 +8,8 @@
 #include "level/GamePlayController.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "shell/language/LocalizeText.h"
+#include "ui/ShopDoor.h"
 #include "ui/layers/UICanvasController.h"
-#include "ui/layers/UICanvasPopup.h"
 
 namespace velmora {
 namespace {
@@ -66,7 +66,7 @@ void UI_ExchangePopUp::OnClickExchange() {
     if (isBought) return;
     const ExchangeData offer = *dataToShow;
     if (UserDataManager::GetAmountDataAsset(RewardType::DIAMOND) < offer.amountGemCost) {
-        UICanvasPopup::OpenPopup("Oops!", "The shop is not available now!", true);  // Until the shop opens here
+        ShopDoor::Open();
         return;
     }
     isBought = true;
