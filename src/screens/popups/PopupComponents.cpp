@@ -5,6 +5,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/popups/UI_ExchangePopUp.h"
+#include "screens/popups/UI_InforBooster.h"
 #include "screens/popups/UI_NotEnoughCurrencyPopUp.h"
 #include "shell/language/LocalizeText.h"
 #include "ui/layout/UI_ContentSizeFitterUpdate.h"
@@ -12,7 +13,7 @@
 namespace velmora {
 
 void RegisterPopupComponents(ComponentTypes& types) {
-    types.Add<UI_NotEnoughCurrencyPopUp, UI_ExchangePopUp>();
+    types.Add<UI_NotEnoughCurrencyPopUp, UI_ExchangePopUp, UI_InforBooster>();
 }
 
 }  // namespace velmora
