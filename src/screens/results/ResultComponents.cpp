@@ -10,6 +10,7 @@
 #include "screens/results/UI_Lose.h"
 #include "screens/results/UI_Pause.h"
 #include "shell/language/LocalizeText.h"
+#include "ui/layout/UILayoutUpdate.h"
 
 namespace velmora {
 

@@ -5,10 +5,14 @@
 namespace velmora {
 
 class LocalizeText;
+class UILayoutUpdate;
 
-/// The pause menu. The level stands still from its opening until it has closed.
+/// The pause menu, with the level of the moment. The level stands still from its opening until it has closed.
 class UI_Pause : public AbsUICanvas {
 public:
+    /// Whether the menu offers to quit; a tutorial may take that away.
+    static bool& isEnableQuitButton();
+
     void StartLayer() override;
     void ShowLayer() override;
 
@@ -18,8 +22,9 @@ private:
 
     Ref<Button> btnContinues, btnQuit;
     Ref<LocalizeText> levelText;
+    Ref<UILayoutUpdate> uiLayoutUpdate;
 
-    BOOST_DESCRIBE_CLASS(UI_Pause, (AbsUICanvas), (), (), (btnContinues, btnQuit, levelText))
+    BOOST_DESCRIBE_CLASS(UI_Pause, (AbsUICanvas), (), (), (btnContinues, btnQuit, levelText, uiLayoutUpdate))
 };
 
 }  // namespace velmora
