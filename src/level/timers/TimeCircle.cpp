@@ -1,5 +1,6 @@
 #include "level/timers/TimeCircle.h"
 
+#include "data/GameDataManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Image.h"
 
@@ -17,6 +18,8 @@ void TimeCircle::Initialize(float duration, SceneObject* follower, Action onComp
 
 void TimeCircle::Run() {
     imgCountDown->fillAmount = timeCounter.GetCountDirection() == CountDirection::MaxToMin ? 1 : 0;
+    const auto data = GameDataManager::Instance();
+    if (boostMark) boostMark->SetActive(data && data->IsBoosterUsing(BoosterType::SuperStation));
     root->SetActive(true);
     TimeCounterObject::Run();
 }

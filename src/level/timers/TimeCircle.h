@@ -19,6 +19,8 @@ public:
 
     Ref<SceneObject> root;
     Ref<Image> imgCountDown;
+    /// Shown while the work booster halves the time.
+    OptionalRef<SceneObject> boostMark;
 
 private:
     void OnLateFrame() override;
@@ -32,7 +34,7 @@ private:
     Ref<SceneObject> _follower;
     Vec2 offset{0};
 
-    BOOST_DESCRIBE_CLASS(TimeCircle, (TimeCounterObject), (root, imgCountDown), (), ())
+    BOOST_DESCRIBE_CLASS(TimeCircle, (TimeCounterObject), (root, imgCountDown, boostMark), (), ())
 };
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 #include "level/staff/TrayOrderImageShow.h"
 #include "screens/hud/BoosterInGame.h"
 #include "screens/hud/BoosterItem.h"
+#include "screens/hud/BoosterMarks.h"
 #include "screens/hud/GamePlayUI.h"
 #include "screens/hud/PopupStartLevel.h"
 #include "screens/hud/TweenLightBulb.h"
@@ -21,7 +22,7 @@
 namespace velmora {
 
 void RegisterHudComponents(ComponentTypes& types) {
-    types.Add<GamePlayUI, PopupStartLevel, BoosterInGame>();
+    types.Add<GamePlayUI, PopupStartLevel, BoosterInGame, BoosterMarks>();
     types.Add<UI_PopupLevelInfor, BoosterItem>();
     types.Add<TweenLightBulb, UI_GamePlay>();
 }
