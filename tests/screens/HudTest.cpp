@@ -1,3 +1,4 @@
+#include "data/GameDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/camera/View.h"
 #include "engine/core/Application.h"
@@ -11,10 +12,12 @@
 #include "level/guests/Guest.h"
 #include "level/staff/Supervisor.h"
 #include "level/timers/GameTimer.h"
+#include "level/timers/TimeCircle.h"
 #include "level/view/MenuScene.h"
 #include "screens/hud/BoosterInGame.h"
 #include "screens/hud/GamePlayUI.h"
 #include "screens/hud/TweenLightBulb.h"
+#include "ui/widgets/MiniPool.h"
 
 namespace velmora {
 namespace {
@@ -97,18 +100,20 @@ TEST_F(HudTest, ABoosterButtonSpendsItsStockOrOffersMoreButNotInAnOrdinaryPause)
                                               {"btnMagicWant", RewardType::MAGIC_WANT_HELPER, "Magic Wand"}}) {
         SCOPED_TRACE(button);
         const auto stock = [type = type] { return UserDataManager::GetAmountDataAsset(type); };
-        const std::string tap = fmt::format("wait 0.1\n tap {}", button);
+        const std::string tap = fmt::format("wait 1\n tap {}", button);
         EXPECT_FALSE(Part(button).IsActive());
         Part(button).Get<BoosterInGame>()->SetData(true);
-        UserDataManager::UpdateUserAsset(type, 2 - stock(), SourceCurrency::WIN_GAME);
+        UserDataManager::UpdateUserAsset(type, 3 - stock(), SourceCurrency::WIN_GAME);
 
         Level().Pause(true);
         Drive(tap);
-        EXPECT_EQ(stock(), 2);
+        EXPECT_EQ(stock(), 3);
         AppState<TutorialLink>().isHavingTut = [] { return true; };
         Drive(tap);
         AppState<TutorialLink>().isHavingTut = nullptr;
         Level().Pause(false);
+        Drive(fmt::format("wait 1\n doubletap {}", button));
+        EXPECT_EQ(stock(), 1);
         Drive(tap);
         EXPECT_EQ(stock(), 0);
         EXPECT_TRUE(Part(button).Find("buyObj")->IsActive());
@@ -116,6 +121,28 @@ TEST_F(HudTest, ABoosterButtonSpendsItsStockOrOffersMoreButNotInAnOrdinaryPause)
         Drive(fmt::format("wait 0.5\n expect layers POPUP_EXCHANGE\n expect texts \"{}\"\n back", offer));
         Drive("until layers !POPUP_EXCHANGE 1\n wait 0.5\n expect gameState Play");
     }
+}
+
+TEST_F(HudTest, TheBoostersChosenBeforeTheLevelAreMarkedOnTheHudAndOnEveryWorkRing) {
+    Play();
+    const auto data = GameDataManager::Instance();
+    data->UseBooster(BoosterType::SuperStation);
+    data->UseBooster(BoosterType::DoubleIncome);
+    hud->Initialize(Level().Level());
+    EXPECT_FALSE(Part("speedMark").IsActive());
+    EXPECT_TRUE(Part("workMark").IsActive());
+    EXPECT_TRUE(Part("coinMark").IsActive());
+
+    TimeCircle& ring = *Level().timeCirclePool->Spawn().Get<TimeCircle>();
+    ring.Initialize(5, nullptr, {}, {}, TimeCounter::CountDirection::MinToMax);
+    ring.Run();
+    EXPECT_TRUE(ring.boostMark->IsActive());
+    data->UnUseBooster(BoosterType::SuperStation);
+    ring.Run();
+    EXPECT_FALSE(ring.boostMark->IsActive());
+
+    Level().QuitGame();
+    EXPECT_FALSE(Part("coinMark").IsActive());
 }
 
 TEST_F(HudTest, EffectsEndByThemselvesOrWithTheLevel) {

@@ -49,11 +49,12 @@ TEST_F(LevelInfoTest, PlaySpendsATickedBoosterOnceAndTheNextOpeningStartsUnticke
     EXPECT_EQ(exits, 0);
 }
 
-TEST_F(LevelInfoTest, ClosingSpendsNothingAndRunsTheExitOnEveryOpening) {
+TEST_F(LevelInfoTest, EveryOpeningShowsTheBoosterPageAndClosingSpendsNothingAndRunsTheExit) {
     SetStock(1);
     for (const char* close : {"tap btnClose", "tap btnClose", "back"}) {
         Open();
-        Drive("tap speedBooster");
+        Drive("tap _info\n wait 0.5\n expect layers BOOSTER_INFO\n expect texts \"Magic Wand\"\n back");
+        Drive("until layers !BOOSTER_INFO 1\n wait 0.5\n tap speedBooster");
         EXPECT_TRUE(Shows("speedBooster/_tickObj"));
         Drive(close);
         Drive("until layers !LEVEL_INFOR 1");

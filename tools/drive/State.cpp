@@ -1,5 +1,6 @@
 #include "drive/State.h"
 
+#include "data/GameDataManager.h"
 #include "data/UserDataManager.h"
 #include "data/lives/LivesManager.h"
 #include "data/wallet/RewardKinds.h"
@@ -68,7 +69,12 @@ void ReadLevel(Json& state) {
         {"earned", level->Results().ValueOf(MissionType::Coin)},
         {"secondsLeft", level->SecondsLeft()},
         {"guests", level->GuestsToCome()},
+        {"boosters", Json::array()},
     };
+    for (const BoosterRewards& kind : kBoosterRewards) {
+        if (GameDataManager::Instance()->IsBoosterUsing(kind.type))
+            state["level"]["boosters"].push_back(EnumName(kind.type));
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/GameDataManager.h"
 #include "data/UserDataManager.h"
 #include "data/wallet/RewardKinds.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -13,6 +14,7 @@
 #include "level/map/MapController.h"
 #include "level/staff/Supervisor.h"
 #include "screens/hud/BoosterInGame.h"
+#include "screens/hud/BoosterMarks.h"
 #include "screens/hud/MissionLook.h"
 #include "screens/hud/PopupStartLevel.h"
 #include "screens/popups/UI_ExchangePopUp.h"
@@ -21,6 +23,12 @@
 #include "ui/layers/UICanvasController.h"
 
 namespace velmora {
+namespace {
+
+/// A second press of a booster button within this time is taken for the first, so an impatient double tap uses one.
+constexpr double kBoosterPressGap = 0.75;
+
+}  // namespace
 
 void GamePlayUI::OnCreate() {
     btnPause->onClick.Add(this, &GamePlayUI::OpenPopupPause);
@@ -47,6 +55,7 @@ void GamePlayUI::Initialize(const LevelData& level) {
     const auto data = GameDataManager::Instance();
     _boosterInGames[0]->SetData(data->IsBoosterUnlock(BoosterType::DjinnTonic));
     _boosterInGames[1]->SetData(data->IsBoosterUnlock(BoosterType::Rocket));
+    boosterMarks->Show();
     SetGuestCount(level.customerCount);
 }
 
@@ -60,6 +69,7 @@ void GamePlayUI::Reset() {
 
     StopObjectRoutines();
     Disco().SetActive(false);
+    boosterMarks->Hide();
     for (SceneObject* parent : {moneyTransform, thanksTransform, happyTransform, likeTransform, circlesTransform})
         Extended::RemoveAllChild(parent);
 }
@@ -96,6 +106,10 @@ void GamePlayUI::BoosterOnClick(int index) {
     const auto level = GamePlayController::Instance();
     if (level->gameState == GameState::End) return;
     if (level->gameState == GameState::Pause && !TutorialLink::IsHavingTut()) return;
+
+    double& usedAt = boosterUsedAt.at(index == kMagicWand ? kMagicWand : kDisco);
+    if (Time::Elapsed() - usedAt < kBoosterPressGap) return;
+    usedAt = Time::Elapsed();
 
     const BoosterType type = index == kMagicWand ? BoosterType::DjinnTonic : BoosterType::Rocket;
     if (UserDataManager::GetBoosterData(type).count <= 0) {

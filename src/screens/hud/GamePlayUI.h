@@ -9,6 +9,7 @@
 namespace velmora {
 
 class BoosterInGame;
+class BoosterMarks;
 class Button;
 class Image;
 class PopupStartLevel;
@@ -70,15 +71,18 @@ private:
     Ref<Button> btnPause, leftHand, rightHand, btnDisco, btnMagicWant;
     Ref<SceneObject> moneyTransform, thanksTransform, happyTransform, likeTransform, circlesTransform;
     Ref<PopupStartLevel> startLevel;
+    Ref<BoosterMarks> boosterMarks;
 
     int missionValue = 0;
+    /// When each booster button last acted, by index.
+    std::array<double, 3> boosterUsedAt{-1e9, -1e9, -1e9};
 
     BOOST_DESCRIBE_CLASS(GamePlayUI, (LevelHud), (), (),
                          (guestCount, targetMission, currentMission, missionObject, missionProgress, timerBG, smKey,
                           smTrash, smOrder, progressTick, like, happy, money, doubleMoney, thankyou, coins, circle,
                           emoTransform, missionSprite, _boosterInGames, leftTrayOrderShow, rightTrayOrderShow, btnPause,
                           leftHand, rightHand, btnDisco, btnMagicWant, moneyTransform, thanksTransform, happyTransform,
-                          likeTransform, circlesTransform, startLevel))
+                          likeTransform, circlesTransform, startLevel, boosterMarks))
 };
 
 }  // namespace velmora
