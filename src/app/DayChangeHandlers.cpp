@@ -1,5 +1,8 @@
 #include "app/DayChangeHandlers.h"
 
+#include "screens/results/LoseSuggestionUpgrade.h"
+#include "screens/results/PopupSecondChance.h"
+#include "screens/results/PopupWin.h"
 #include "shell/clock/TimeManager.h"
 #include "ui/layers/PopUpWarningDataLostManager.h"
 
@@ -11,6 +14,9 @@ void AddDayChangeHandlers() {
     // The order is fixed: daily gift, sale packs, refill videos, data-loss warning, lobby videos, double coins,
     // greeting, upgrade suggestion, second chance, video streak, weekend sale.
     add(PopUpWarningDataLostManager::CountDayPass);
+    add(PopupWin::OnNextDayCome);
+    add(LoseSuggestionUpgrade::OnDayChange);
+    add(PopupSecondChance::OnDayChange);
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "lobby/UI_Lobby.h"
 #include "screens/hud/UI_PopupLevelInfor.h"
 #include "screens/results/PopupLoseSubmission.h"
+#include "screens/results/PopupSecondChance.h"
 #include "screens/results/PopupWin.h"
 #include "screens/results/UI_Lose.h"
 #include "shell/language/LanguageManager.h"
@@ -57,9 +58,10 @@ void GameScreens::ShowFailNotice(const MissionFail& reason, Action onClosed) {
     Show<PopupLoseSubmission>(UICanvasKey::LOSE_FADE)->Init(reason.sprite, reason.description, std::move(onClosed));
 }
 
-// The offer has no screen yet, and counts as declined.
-void GameScreens::ShowSecondChance(const SecondChance& /*offer*/, Action /*accept*/, Action decline) {
-    decline();
+void GameScreens::ShowSecondChance(const SecondChance& offer, Action accept, Action decline) {
+    const auto popup = Show<PopupSecondChance>(UICanvasKey::SECOND_CHANCE);
+    popup->Init(offer.type, offer.title, offer.content, offer.amountDiamond);
+    popup->SetAction(std::move(accept), std::move(decline));
 }
 
 void GameScreens::ShowWin(const LevelResults& results, bool isHardLevel) {

@@ -5,6 +5,7 @@
 #include "level/staff/Receptionist.h"
 #include "level/staff/Supervisor.h"
 #include "level/view/MenuScene.h"
+#include "screens/results/LobbyHandOff.h"
 #include "shell/audio/AudioAssistant.h"
 #include "shell/language/LocalizeText.h"
 #include "ui/layers/UICanvasController.h"
@@ -32,6 +33,7 @@ void UI_Lobby::ShowLayer() {
 void UI_Lobby::CheckIfHavePopUpToShow() {
     MenuScene::Instance()->isActive = true;
     TutorialLink::RequestTut(TutPositionShow::LOBBY);
+    CallOnce(AppState<LobbyHandOff>().onCheckPopupToShowDone);
 }
 
 }  // namespace velmora

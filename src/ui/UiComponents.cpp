@@ -17,6 +17,7 @@
 #include "ui/widgets/MiniPool.h"
 #include "ui/widgets/PlayButtonAnimation.h"
 #include "ui/widgets/ScrollHelper.h"
+#include "ui/widgets/UI_RewardObject.h"
 
 namespace velmora {
 
@@ -25,7 +26,7 @@ void RegisterUiComponents(ComponentTypes& types) {
     types.Add<CurrencyElement, DataUserProcess, DataUserShowValue, GlobalCurrency>();
     types.Add<LivesController, LifeButton>();
     types.Add<PlayButtonAnimation>();
-    types.Add<BaseNotify, ExtendButton, MiniPool, ScrollHelper>();
+    types.Add<BaseNotify, ExtendButton, MiniPool, ScrollHelper, UI_RewardObject>();
     types.Add<UI_Description, DescriptionTalkElement>();
     RegisterDormantUiComponents(types);
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/widgets/Button.h"
+#include "screens/results/LoseSuggestionBaseElement.h"
+
+namespace velmora {
+
+class LocalizeText;
+class UI_RewardObject;
+struct RewardSprite;
+
+/// Offers the helping-hand sale pack after a loss, with its rewards, when the store is ready and the pack may show.
+class LoseSuggestionHelpingHandSale : public LoseSuggestionBaseElement {
+public:
+    void Init(UI_LoseSuggest& loseSuggest) override;
+    void Refresh() override;
+    bool IsAllowShow() override;
+    void ShowSuggestion() override;
+
+private:
+    void OnClickButPromotion();
+
+    /// A language id.
+    std::string mascotTalk;
+    Ref<LocalizeText> txtChatBox;
+    Ref<Button> btnBuyPromotion;
+    std::vector<Ref<UI_RewardObject>> listRewardElement;
+    Ref<SceneObject> objPanelReward, objButtonUpgrade;
+    OptionalRef<SceneObject> objectSuggest;
+    /// The id of the pack on offer.
+    int dataRewardHelpingHandSale = 0;
+    Asset<RewardSprite> _resource;
+
+    BOOST_DESCRIBE_CLASS(LoseSuggestionHelpingHandSale, (LoseSuggestionBaseElement), (), (),
+                         (mascotTalk, txtChatBox, btnBuyPromotion, listRewardElement, objPanelReward,
+                          objButtonUpgrade, objectSuggest, dataRewardHelpingHandSale, _resource))
+};
+
+}  // namespace velmora
