@@ -1,6 +1,7 @@
 #include "app/GameScreens.h"
 
 #include "data/tables/MissionFailDesciption.h"
+#include "data/tables/SecondChanceDescription.h"
 #include "engine/core/Screen.h"
 #include "lobby/UI_Lobby.h"
 #include "screens/hud/UI_PopupLevelInfor.h"

@@ -9,7 +9,7 @@ class UI_LoseSuggest;
 /// One kind of help that the lose screen may suggest. The first of the list that may show now is shown.
 class LoseSuggestionBaseElement : public Component {
 public:
-    virtual void Init(UI_LoseSuggest& loseSuggest) { _loseSuggest = &loseSuggest; }
+    virtual void Init(UI_LoseSuggest& loseSuggest);
     /// Puts it back as it was before it was shown.
     virtual void Refresh() = 0;
     virtual bool IsAllowShow() = 0;

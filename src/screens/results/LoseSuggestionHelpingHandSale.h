@@ -2,15 +2,15 @@
 
 #include <vector>
 
+#include "data/tables/RewardSprite.h"
 #include "engine/assets/Asset.h"
 #include "engine/widgets/Button.h"
 #include "screens/results/LoseSuggestionBaseElement.h"
+#include "ui/widgets/UI_RewardObject.h"
 
 namespace velmora {
 
 class LocalizeText;
-class UI_RewardObject;
-struct RewardSprite;
 
 /// Offers the helping-hand sale pack after a loss, with its rewards, when the store is ready and the pack may show.
 class LoseSuggestionHelpingHandSale : public LoseSuggestionBaseElement {
@@ -35,8 +35,8 @@ private:
     Asset<RewardSprite> _resource;
 
     BOOST_DESCRIBE_CLASS(LoseSuggestionHelpingHandSale, (LoseSuggestionBaseElement), (), (),
-                         (mascotTalk, txtChatBox, btnBuyPromotion, listRewardElement, objPanelReward,
-                          objButtonUpgrade, objectSuggest, dataRewardHelpingHandSale, _resource))
+                         (mascotTalk, txtChatBox, btnBuyPromotion, listRewardElement, objPanelReward, objButtonUpgrade,
+                          objectSuggest, dataRewardHelpingHandSale, _resource))
 };
 
 }  // namespace velmora

@@ -12,7 +12,8 @@ public:
     static constexpr int AMOUNT_SHOW_SESSION_PER_DAY = 3;
     static constexpr std::string_view KEY_SAVE_COUNTER_SESSION_TODAY =
         "KEY_SAVE_COUNTER_SESSION_TODAY_SUGGEST_UPGRADE_AT_HOTEL_{0}";
-    static constexpr std::string_view KEY_SHOWED_SUGGESTION_UPGRADE_AT_HOTEL = "KEY_SHOWED_SUGGESTION_UPGRADE_AT_HOTEL_{0}";
+    static constexpr std::string_view KEY_SHOWED_SUGGESTION_UPGRADE_AT_HOTEL =
+        "KEY_SHOWED_SUGGESTION_UPGRADE_AT_HOTEL_{0}";
     static constexpr int kHotels = 4;
 
     void Refresh() override;

@@ -53,7 +53,7 @@ void PopupSecondChance::Init(MissionFailType type, std::string_view title, std::
         _secondChanceImageGroup->SetActive(false);
         _bonusGuestImage->SetActive(true);
         _titleText->SetText(GamePlayController::Instance()->IsTimeOver() ? Localized("chance_time_over")
-                                                                          : Localized("chance_guests_over"));
+                                                                         : Localized("chance_guests_over"));
     }
     _contentText->SetText(content);
     _priceText->SetText(fmt::format("{}", amount));

@@ -38,8 +38,8 @@ private:
     long maxCounterWatchAds = 30;
 
     BOOST_DESCRIBE_CLASS(PopupSecondChance, (AbsUICanvas), (), (),
-                         (_buttonOK, _buttonQuit, _buttonWatchAd, _secondChanceImageGroup, _bonusGuestImage,
-                          _titleText, _contentText, _priceText))
+                         (_buttonOK, _buttonQuit, _buttonWatchAd, _secondChanceImageGroup, _bonusGuestImage, _titleText,
+                          _contentText, _priceText))
 };
 
 }  // namespace velmora

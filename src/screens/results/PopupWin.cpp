@@ -205,8 +205,9 @@ Task PopupWin::RunSlotX2() {
     if (likeObj->IsActiveSelf()) likeValue->SetText(Number(likes * kCoinsPerLike * 2));
     if (happyObj->IsActiveSelf()) happyValue->SetText(Number(happy * kCoinsPerHappy * 2));
     if (keyObj->IsActiveSelf()) keyValue->SetText(Number(keys * kCoinsPerKey * 2));
-    for (const auto& [row, value] : {std::pair{throwTrashObj, throwTrashValue}, std::pair{missingOrderObj, missingOrderValue},
-                                     std::pair{missingKeyObj, missingKeyValue}}) {
+    for (const auto& [row, value] :
+         {std::pair{throwTrashObj, throwTrashValue}, std::pair{missingOrderObj, missingOrderValue},
+          std::pair{missingKeyObj, missingKeyValue}}) {
         if (row->IsActiveSelf()) value->SetText(Number(kCoinsPerCondition * 2));
     }
     co_await NextFrame();

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Action.h"
 #include "data/wallet/RewardElement.h"
+#include "engine/core/Action.h"
 
 namespace velmora {
 

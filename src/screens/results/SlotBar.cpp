@@ -46,8 +46,8 @@ void SlotBar::Count(int from, int to, float duration, OnUpdate onUpdate) {
         ShowValue(value);
     };
     step(static_cast<float>(from));
-    counting = ValueBetween(this, static_cast<float>(from), static_cast<float>(to), duration, step)
-                   .SetEase(Ease::InOutQuart);
+    counting =
+        ValueBetween(this, static_cast<float>(from), static_cast<float>(to), duration, step).SetEase(Ease::InOutQuart);
 }
 
 void SlotBar::ShowValue(int value) {

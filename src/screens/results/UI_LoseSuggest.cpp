@@ -2,6 +2,10 @@
 
 namespace velmora {
 
+void LoseSuggestionBaseElement::Init(UI_LoseSuggest& loseSuggest) {
+    _loseSuggest = &loseSuggest;
+}
+
 void UI_LoseSuggest::Init() {
     for (const Ref<LoseSuggestionBaseElement>& element : listSuggestionElements) element->Init(*this);
 }

@@ -20,7 +20,8 @@ private:
     /// In order of priority.
     std::vector<Ref<LoseSuggestionBaseElement>> listSuggestionElements;
 
-    BOOST_DESCRIBE_CLASS(UI_LoseSuggest, (Component), (), (), (objectPanel, objectButtonHighLight, listSuggestionElements))
+    BOOST_DESCRIBE_CLASS(UI_LoseSuggest, (Component), (), (),
+                         (objectPanel, objectButtonHighLight, listSuggestionElements))
 };
 
 }  // namespace velmora

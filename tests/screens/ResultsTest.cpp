@@ -1,0 +1,207 @@
+#include "data/UserDataManager.h"
+#include "engine/core/Application.h"
+#include "game_support/GameTest.h"
+#include "level/GamePlayController.h"
+#include "level/guests/GuestFactory.h"
+#include "level/timers/GameTimer.h"
+#include "screens/results/PopupWin.h"
+#include "shell/preferences/PlayerPrefs.h"
+
+namespace velmora {
+namespace {
+
+/// A level of the first hotel with all its counts unlocked, ended by its counts rather than by play.
+class ResultsTest : public GameTest {
+public:
+    void Start(std::string_view fixture = "fixture passed=13 coins=100 gems=30") {
+        Drive(fixture);
+        Play();
+    }
+
+    void Play() {
+        Drive("play\nuntil gameState Play 10");
+        level = GamePlayController::Instance();
+        auto& rules = const_cast<LevelData&>(level->Level());
+        rules.missionType = MissionType::Coin;
+        rules.missionValue = 100;
+        rules.noTrash = rules.noLeave = true;
+        rules.noMissOrder = false;
+        rules.isHardLevel = false;
+    }
+
+    void Earn(int coins) {
+        auto& counted = const_cast<LevelResults&>(level->Results());
+        counted = {.coinEarn = coins, .key = 3, .rightKey = 1, .like = 3, .happy = 2};
+    }
+
+    void Win(bool isHard = false) {
+        const_cast<LevelData&>(level->Level()).isHardLevel = isHard;
+        Earn(120);
+        level->GuestMoveOutAll();
+        Drive("until layers POPUP_WIN 5");
+    }
+
+    void RunOutTheClock() {
+        level->timer->timeCounter.AddTime(-level->SecondsLeft());
+        Drive("wait 0.1");
+    }
+
+    Ref<GamePlayController> level;
+};
+
+// 120 earned, 3 likes, 2 happy guests and 1 right key, with two side conditions kept: 120 + 12 + 16 + 8 + 50 + 50.
+TEST_F(ResultsTest, AWinPaysAtOnceGivesTheLifeBackAndRollsUpTheReward) {
+    Start();
+    Drive("expect lives 4");
+    Win();
+    Drive(R"(expect coins 356
+             expect lives 5
+             wait 0.1
+             expect passed 14
+             wait 5
+             expect texts 356
+             expect texts x3
+             expect texts 12
+             expect texts 16
+             expect texts 8
+             expect targets watchAdButton
+             events
+             tap nextButton
+             until gameState Default 2
+             until layers CANVAS_MAIN_MENU 3
+             expect coins 356)");
+}
+
+TEST_F(ResultsTest, AHardLevelPaysDoubleAndOffersNoVideo) {
+    Start();
+    Win(true);
+    Drive("expect coins 612\nwait 5\nexpect texts 612\nexpect targets !watchAdButton\nexpect targets nextButton");
+}
+
+TEST_F(ResultsTest, TheVideoPaysTheRewardOnceMoreAndAVideoClosedEarlyPaysNothing) {
+    Start();
+    Win();
+    Drive(R"(wait 2.5
+             service ads close
+             tap watchAdButton
+             wait 1
+             expect coins 356
+             expect targets watchAdButton
+             service ads reward
+             doubletap watchAdButton
+             until coins 612 5
+             wait 3
+             expect targets !watchAdButton
+             expect texts 612
+             expect texts 100
+             wait 1
+             expect coins 612
+             tap nextButton
+             until gameState Default 2)");
+    EXPECT_EQ(PlayerPrefs::GetInt(PopupWin::keyCountAd), 2);
+
+    // Two videos a day, and none on the next win.
+    Drive("until layers CANVAS_MAIN_MENU 3\nwait 1");
+    UserDataManager::SetCurrentLevel(13);
+    Play();
+    Win();
+    Drive("wait 3\nexpect targets !watchAdButton");
+}
+
+TEST_F(ResultsTest, AFailedVideoPaysNothingAndOneThatCannotLoadSaysSo) {
+    Start();
+    Win();
+    Drive(R"(wait 2.5
+             service ads fail
+             tap watchAdButton
+             wait 1
+             expect layers !POPUP
+             expect targets nextButton
+             tap watchAdButton
+             until layers POPUP 2
+             wait 0.5
+             expect texts "Can't load video"
+             expect coins 356
+             tap btnOk
+             wait 0.5
+             tap nextButton
+             until gameState Default 2)");
+}
+
+TEST_F(ResultsTest, AMissedTargetIsContinuedForDiamondsWithThreeGuestsAndAMinute) {
+    Start("remote SECOND_CHACNE_LEVEL 1\nfixture passed=13 coins=100 gems=20");
+    Earn(40);
+    RunOutTheClock();
+    Drive(R"(until layers SECOND_CHANCE 5
+             wait 0.5
+             expect texts "Time is over!"
+             expect gameState Pause
+             doubletap _buttonOK
+             until gameState Play 2
+             expect gems 0
+             expect layers !SECOND_CHANCE
+             wait 2)");
+    EXPECT_NEAR(level->SecondsLeft(), 58, 0.5f);
+    EXPECT_GE(level->guestFactory->GetCurrentGuest().size(), 3);
+}
+
+TEST_F(ResultsTest, ARefusedSecondChanceLosesWithHalfTheCoins) {
+    Start("remote SECOND_CHACNE_LEVEL 1\nfixture passed=13 coins=100 gems=20");
+    Earn(41);
+    RunOutTheClock();
+    Drive(R"(until layers SECOND_CHANCE 5
+             wait 0.5
+             tap _buttonQuit
+             until layers LOSE 6
+             wait 0.5
+             expect gems 20
+             expect coins 120
+             expect texts 41)");
+}
+
+TEST_F(ResultsTest, ABrokenConditionIsForgivenForDiamondsOrLost) {
+    Start("remote SECOND_CHACNE_LEVEL 1\nfixture passed=13 coins=100 gems=15");
+    level->OnThrowTrash();
+    Drive(R"(until layers SECOND_CHANCE 5
+             wait 0.5
+             expect texts "Play on?"
+             tap _buttonOK
+             until gameState Play 2
+             expect gems 0)");
+
+    Earn(30);
+    level->OnThrowTrash();
+    Drive(R"(until layers SECOND_CHANCE 5
+             wait 0.5
+             tap _buttonOK
+             until layers POPUP 2
+             expect layers SECOND_CHANCE
+             expect gems 0
+             wait 0.5
+             tap btnOk
+             wait 0.5
+             tap _buttonQuit
+             until layers LOSE 3
+             expect coins 115)");
+}
+
+TEST_F(ResultsTest, RetryFromTheLoseScreenGoesThroughThePreLevelPopup) {
+    Start();
+    Earn(10);
+    RunOutTheClock();
+    Drive(R"(until layers SECOND_CHANCE 5
+             wait 0.5
+             tap _buttonQuit
+             until layers LOSE 8
+             wait 0.5
+             expect lives 4
+             tap retry
+             until layers LEVEL_INFOR 2
+             wait 0.5
+             tap btnPlay
+             until gameState Play 3
+             expect lives 3)");
+}
+
+}  // namespace
+}  // namespace velmora
