@@ -4,8 +4,11 @@
 #include "level/GamePlayController.h"
 #include "level/guests/GuestFactory.h"
 #include "level/timers/GameTimer.h"
+#include "screens/results/LobbyHandOff.h"
+#include "screens/results/LoseSuggestionUpgrade.h"
 #include "screens/results/PopupWin.h"
 #include "shell/preferences/PlayerPrefs.h"
+#include "ui/bubbles/UI_Description.h"
 
 namespace velmora {
 namespace {
@@ -70,6 +73,7 @@ TEST_F(ResultsTest, AWinPaysAtOnceGivesTheLifeBackAndRollsUpTheReward) {
              until gameState Default 2
              until layers CANVAS_MAIN_MENU 3
              expect coins 356)");
+    EXPECT_TRUE(UI_Description::Instance()->IsShowingContent()) << "the supervisor's word on the first win";
 }
 
 TEST_F(ResultsTest, AHardLevelPaysDoubleAndOffersNoVideo) {
@@ -201,6 +205,40 @@ TEST_F(ResultsTest, RetryFromTheLoseScreenGoesThroughThePreLevelPopup) {
              tap btnPlay
              until gameState Play 3
              expect lives 3)");
+}
+
+TEST_F(ResultsTest, TheUpgradeHintShowsOncePerStartAndInAtMostThreeStartsADay) {
+    const std::string counter = "KEY_SAVE_COUNTER_SESSION_TODAY_SUGGEST_UPGRADE_AT_HOTEL_0";
+    const auto lose = [&] {
+        Play();
+        RunOutTheClock();
+        Drive("until layers LOSE 8\nwait 0.5");
+    };
+    Start("remote SECOND_CHACNE_LEVEL 99\nfixture passed=13 coins=100 gems=20");
+    RunOutTheClock();
+    Drive("until layers LOSE 8\nwait 0.5\nexpect texts Tip!\ntap quit\nuntil layers CANVAS_MAIN_MENU 3\nwait 1");
+    EXPECT_TRUE(UI_Description::Instance()->IsShowingContent()) << "the receptionist's word on the first loss";
+    lose();
+    Drive("expect texts !Tip!\ntap upgrade\nuntil layers CANVAS_MAIN_MENU 3");
+    EXPECT_TRUE(AppState<LobbyHandOff>().isShowCatalog);
+
+    // Two more starts on the same day in which it showed, then a third.
+    LoseSuggestionUpgrade::OnDayChange(0);
+    EXPECT_EQ(PlayerPrefs::GetInt(counter), 1);
+    PlayerPrefs::SetInt(counter, 3);
+    lose();
+    Drive("expect texts !Tip!\ntap quit\nuntil layers CANVAS_MAIN_MENU 3");
+
+    LoseSuggestionUpgrade::OnDayChange(1);
+    EXPECT_FALSE(PlayerPrefs::HasKey(counter));
+    lose();
+    Drive("expect texts Tip!");
+}
+
+TEST_F(ResultsTest, WithoutLivesRetryOffersARefillAndTheLoseScreenStays) {
+    Start("remote SECOND_CHACNE_LEVEL 99\nfixture passed=13 coins=100 gems=20 lives=1");
+    RunOutTheClock();
+    Drive("until layers LOSE 8\nwait 0.5\nexpect lives 0\ntap retry\nwait 0.5\nexpect layers LOSE\nexpect lives 0");
 }
 
 }  // namespace
