@@ -139,6 +139,7 @@ TEST_F(ResultsTest, AMissedTargetIsContinuedForDiamondsWithThreeGuestsAndAMinute
     Drive(R"(until layers SECOND_CHANCE 5
              wait 0.5
              expect texts "Time is over!"
+             expect targets !_buttonWatchAd
              expect gameState Pause
              doubletap _buttonOK
              until gameState Play 2
@@ -147,6 +148,12 @@ TEST_F(ResultsTest, AMissedTargetIsContinuedForDiamondsWithThreeGuestsAndAMinute
              wait 2)");
     EXPECT_NEAR(level->SecondsLeft(), 58, 0.5f);
     EXPECT_GE(level->guestFactory->GetCurrentGuest().size(), 3);
+}
+
+TEST_F(ResultsTest, AMissedTargetWithTimeLeftIsSaidToBeOutOfGuests) {
+    Start("remote SECOND_CHACNE_LEVEL 1\nfixture passed=13 coins=100 gems=20");
+    level->guestFactory->DeSpawnAll(2, false);
+    Drive("until layers SECOND_CHANCE 8\nwait 0.5\nexpect texts \"Guests are over!\"");
 }
 
 TEST_F(ResultsTest, ARefusedSecondChanceLosesWithHalfTheCoins) {
