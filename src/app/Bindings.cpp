@@ -5,6 +5,8 @@
 #include "data/UserDataEvents.h"
 #include "data/lives/LivesManager.h"
 #include "engine/core/Application.h"
+#include "lobby/UI_Lobby.h"
+#include "screens/upgrades/UpgradeLobby.h"
 #include "services/analytics/AnalyticHelper.h"
 
 namespace velmora {
@@ -18,11 +20,23 @@ void BindAnalytics() {
     });
 }
 
+void BindUpgradeLobby() {
+    UpgradeLobby& lobby = AppState<UpgradeLobby>();
+    lobby.isOpen = [] { return UI_Lobby::Instance() != nullptr; };
+    lobby.initUpgradeCar = [](int id, int64_t count, std::string name) {
+        if (UI_Lobby* open = UI_Lobby::Instance()) open->InitUpgradeCar(id, count, std::move(name));
+    };
+    lobby.destroyUpgradeCar = [](int id) {
+        if (UI_Lobby* open = UI_Lobby::Instance()) open->DestroyUpgradeCar(id);
+    };
+}
+
 }  // namespace
 
 void BindFloors() {
     AddDayChangeHandlers();
     BindAnalytics();
+    BindUpgradeLobby();
     Application::Current().Provide<LevelScreens>(std::make_shared<GameScreens>());
     AppState<UserDataEvents>().onInfiniteLives.Add(
         nullptr, [](int minutes) { LivesManager::Instance()->GiveInifinite(minutes); });

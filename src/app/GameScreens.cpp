@@ -9,6 +9,7 @@
 #include "screens/results/PopupSecondChance.h"
 #include "screens/results/PopupWin.h"
 #include "screens/results/UI_Lose.h"
+#include "screens/upgrades/GlobalFunction.h"
 #include "shell/language/LanguageManager.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/layers/UICanvasPopup.h"
@@ -39,9 +40,17 @@ void GameScreens::CheckLobbyPopups() {
     if (UI_Lobby* lobby = OpenLobby()) lobby->CheckIfHavePopUpToShow();
 }
 
-// The lobby has no catalogue button yet.
 Vec2 GameScreens::CatalogButtonPosition() const {
+    if (UI_Lobby* lobby = OpenLobby()) return lobby->GetCatalogButtonPosision();
     return Screen::Size() / 2.0f;
+}
+
+void GameScreens::ResetUpgrades() {
+    if (const auto upgrades = GlobalFunction::Instance()) upgrades->Reset();
+}
+
+void GameScreens::AllowUpgradePopups() {
+    GlobalFunction::isAllowShow() = true;
 }
 
 void GameScreens::ShowLevelInfo(Action play, Action exit) {

@@ -11,9 +11,8 @@ public:
     void CloseLobby() override;
     void CheckLobbyPopups() override;
     Vec2 CatalogButtonPosition() const override;
-    // No upgrade takes time yet.
-    void ResetUpgrades() override {}
-    void AllowUpgradePopups() override {}
+    void ResetUpgrades() override;
+    void AllowUpgradePopups() override;
 
     void ShowLevelInfo(Action play, Action exit) override;
     void ShowOutOfLives(Action onRefilled) override;

@@ -3,6 +3,7 @@
 #include "screens/hud/HudComponents.h"
 #include "screens/popups/PopupComponents.h"
 #include "screens/results/ResultComponents.h"
+#include "screens/upgrades/UpgradeComponents.h"
 
 namespace velmora {
 
@@ -10,6 +11,7 @@ void RegisterScreensComponents(ComponentTypes& types) {
     RegisterHudComponents(types);
     RegisterResultComponents(types);
     RegisterPopupComponents(types);
+    RegisterUpgradeComponents(types);
 }
 
 }  // namespace velmora

@@ -10,8 +10,8 @@
 #include "level/GamePlayController.h"
 #include "level/map/MapController.h"
 #include "screens/hud/BoosterItem.h"
-#include "screens/hud/HudLink.h"
 #include "screens/hud/MissionLook.h"
+#include "screens/upgrades/GlobalFunction.h"
 #include "shell/language/LocalizeText.h"
 #include "ui/layers/UICanvasController.h"
 
@@ -83,7 +83,8 @@ void UI_PopupLevelInfor::OnPlayButtonClick() {
     GamePlayController::Instance()->CacheDataLevelOfItem();
     MapController::Instance()->CacheImageItem();
     for (const BoosterItem* item : _boosterItems) ApplyChoice(item->Type(), item->IsToggleOn());
-    AppState<HudLink>().onHoldUpgradePopups.Raise();
+    // Upgrades that finish from now on wait for the lobby.
+    GlobalFunction::isAllowShow() = false;
 
     exitAction = nullptr;
     CallOnce(callback);

@@ -1,0 +1,265 @@
+#include "screens/upgrades/PopupCatalog.h"
+
+#include "data/GameDataManager.h"
+#include "data/UserDataManager.h"
+#include "engine/async/Wait.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Toggle.h"
+#include "engine/widgets/ToggleGroup.h"
+#include "level/TutorialLink.h"
+#include "screens/results/LobbyHandOff.h"
+#include "screens/upgrades/GlobalFunction.h"
+#include "screens/upgrades/ItemUpgradeTab.h"
+#include "screens/upgrades/UpgradeItem.h"
+#include "services/analytics/AnalyticHelper.h"
+#include "shell/utilities/Extended.h"
+#include "shell/utilities/UIExtensions.h"
+#include "ui/layers/UICanvasController.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kLevelsBeforeReminder = 4;
+constexpr int kMostReminders = 5;
+constexpr int kLevelsOfFirstClicks = 9;
+
+struct Reminder {
+    int counterShowTime = 0;
+};
+
+Reminder& Reminders() {
+    return AppState<Reminder>();
+}
+
+}  // namespace
+
+void PopupCatalog::StartLayer() {
+    AbsUICanvas::StartLayer();
+    btnClose->onClick.Add(this, &PopupCatalog::Close);
+    btnBuy->onClick.Add(this, [this] { Buy(false); });
+    btnSpeedDiamond->onClick.Add(this, &PopupCatalog::SpeedUp);
+    btnSpeedVideo->onClick.Add(this, &PopupCatalog::WatchAd);
+    _itemUpgradeContainer->SetCatalog(this);
+}
+
+void PopupCatalog::OnEnable() {
+    GlobalFunction::onComplete().Add(this, &PopupCatalog::OnUpgradeFinish);
+}
+
+void PopupCatalog::OnDisable() {
+    GlobalFunction::onComplete().RemoveAll(this);
+}
+
+void PopupCatalog::Close() {
+    AbsUICanvas::Close();
+    CallOnce(callback);
+}
+
+void PopupCatalog::Init(int itemID) {
+    isBuilt = false;
+    StartTask(Build(itemID));
+}
+
+Task PopupCatalog::Build(int itemID) {
+    const int run = ++building;
+    co_await Until([] { return GlobalFunction::Instance() && GlobalFunction::Instance()->IsInit(); });
+    if (run != building) co_return;
+    if (UserDataManager::GetCurrentRegion() == 0 && UserDataManager::GetCurrentLocation() == 0 &&
+        UserDataManager::GetCurrentLevel() <= kLevelsOfFirstClicks) {
+        AnalyticHelper::LogEvent("click_catalog");
+    }
+    SceneObject& content = _itemContent->Object();
+    Extended::RemoveAllChild(&content);
+    _listItem.clear();
+    for (const ItemData* item : GameDataManager::Instance()->GetListItem()) {
+        UpgradeItem& row = _upgradeItemPrefabs.Instantiate<UpgradeItem>(&content);
+        row.Init(*item, false);
+        row.GetToggle().SetGroup(_itemContent.Get());
+        _listItem.emplace_back(&row);
+    }
+    const std::optional<RecommendOrder> recommended = SetRecommendOrder();
+
+    UpgradeItem* chosen = nullptr;
+    if (itemID != 0) {
+        const size_t count = _listItem.size();
+        for (size_t index = 0; index < count; ++index) {
+            if (_listItem[index]->Data().id != itemID) continue;
+            chosen = _listItem[index].Get();
+            if (count > 1) {
+                _upgradeItemScrollRect->SetNormalizedPosition(
+                    1, 1 - static_cast<float>(index) / static_cast<float>(count - 1));
+            }
+        }
+    } else if (recommended) {
+        for (const Ref<UpgradeItem>& row : _listItem) {
+            if (!chosen && row->Data().id == recommended->id) chosen = row.Get();
+        }
+        if (chosen) UIExtensions::ScrollToCeneter(*_upgradeItemScrollRect, &chosen->Object(), 1, 0.2f, 0.5f);
+    }
+    if (!chosen && !_listItem.empty()) chosen = _listItem.front().Get();
+    if (chosen) Select(*chosen);
+
+    for (const Ref<UpgradeItem>& row : _listItem) {
+        row->GetToggle().onValueChanged.Add(this, [this, kept = row](bool isOn) {
+            if (!kept) return;
+            if (!isOn) {
+                kept->OnToggleOff();
+                return;
+            }
+            kept->OnToggleOn();
+            _itemUpgradeContainer->Init(kept->Data(), UserDataManager::GetUpgradeInfoById(kept->Data().id),
+                                        kept->isMaxUpgrade, kept->isLocked);
+        });
+    }
+    SetStateLockingPanel(false);
+    isBuilt = true;
+}
+
+void PopupCatalog::Select(UpgradeItem& row) {
+    row.SetToggleOn();
+    _itemUpgradeContainer->Init(row.Data(), UserDataManager::GetUpgradeInfoById(row.Data().id), row.isMaxUpgrade,
+                                row.isLocked);
+}
+
+UpgradeItem* PopupCatalog::Selected() const {
+    for (const Ref<UpgradeItem>& row : _listItem) {
+        if (row && row->GetToggle().IsOn()) return row.Get();
+    }
+    return nullptr;
+}
+
+std::optional<RecommendOrder> PopupCatalog::FindNextRecommendItem(int i) {
+    const auto& path = GameDataManager::Instance()->GetOrderByHotel().listRecommendOrder;
+    const int index = UserDataManager::GetCurrentHotelRecommendIndex() + i;
+    if (index < 0 || index >= static_cast<int>(path.size())) return std::nullopt;
+    return path[static_cast<size_t>(index)];
+}
+
+std::optional<RecommendOrder> PopupCatalog::SetRecommendOrder() {
+    const std::optional<RecommendOrder> step = FindNextRecommendItem(0);
+    if (!step) return std::nullopt;
+    UpgradeItem* row = nullptr;
+    for (const Ref<UpgradeItem>& each : _listItem) {
+        if (!row && !each->isLocked && each->Data().id == step->id) row = each.Get();
+    }
+    if (!row) return std::nullopt;
+    const Upgrade record = UserDataManager::GetUpgradeInfoById(step->id);
+    if (record.tier >= step->tier) {
+        UserDataManager::SetCurrentHotelRecommendIndex(1);
+        row->EnableRecommendation(false);
+        return SetRecommendOrder();
+    }
+    if (!row->isUpgrading) {
+        row->EnableRecommendation(true);
+        return step;
+    }
+    row->EnableRecommendation(false);
+    if (const std::optional<RecommendOrder> next = FindNextRecommendItem(1)) {
+        if (next->id == step->id) return step;
+    }
+    UserDataManager::SetCurrentHotelRecommendIndex(1);
+    return SetRecommendOrder();
+}
+
+void PopupCatalog::Buy(bool isTut) {
+    _itemUpgradeContainer->BuyUpgrade(WhileAlive(this, [this](bool finished, int id) { OnBought(finished, id); }),
+                                      isTut);
+}
+
+void PopupCatalog::OnBought(bool /*finished*/, int id) {
+    for (const Ref<UpgradeItem>& row : _listItem) {
+        if (row->Data().id != id) continue;
+        row->UpgradingDot();
+        row->isUpgrading = true;
+    }
+    SetRecommendOrder();
+}
+
+void PopupCatalog::SpeedUp() {
+    _itemUpgradeContainer->BuySpeedUp(false);
+}
+
+void PopupCatalog::WatchAd() {
+    _itemUpgradeContainer->OnWatchVideo({});
+}
+
+void PopupCatalog::SetStateLockingPanel(bool isLocking) {
+    objPanelLock->SetActive(isLocking);
+}
+
+void PopupCatalog::OnUpgradeFinish(int id, std::string /*name*/) {
+    for (const Ref<UpgradeItem>& row : _listItem) {
+        if (!row || row->Data().id != id) continue;
+        const bool isOn = row->GetToggle().IsOn();
+        row->Init(row->Data(), isOn);
+        if (isOn) {
+            row->OnToggleOn();
+            _itemUpgradeContainer->Init(row->Data(), UserDataManager::GetUpgradeInfoById(id), row->isMaxUpgrade, false);
+        }
+    }
+    SetRecommendOrder();
+}
+
+void PopupCatalog::Show() {
+    if (const auto catalog = UICanvasController::Instance()->ShowLayerToQueueCache<PopupCatalog>(UICanvasKey::CATALOG)) {
+        catalog->Init(0);
+    }
+}
+
+void PopupCatalog::CheckShowCatalogAtLobby() {
+    if (TutorialLink::IsHavingTut()) return;
+    Reminder& reminder = Reminders();
+    // Asked for by the lose screen: on top of the reminders, and not counted with them.
+    if (std::exchange(AppState<LobbyHandOff>().isShowCatalog, false)) {
+        Show();
+        return;
+    }
+    const auto data = GameDataManager::Instance();
+    if (data->IsMaxUpgradeAllItem()) return;
+    const int passed = UserDataManager::GetCurrentLevel();
+    if (reminder.counterShowTime == 0) {
+        reminder.counterShowTime = 1;
+        if (passed >= kLevelsBeforeReminder) Show();
+        return;
+    }
+    if (passed < kLevelsBeforeReminder || reminder.counterShowTime > kMostReminders) return;
+    const std::optional<RecommendOrder> step = FindNextRecommendItem(0);
+    if (!step) return;
+    const ItemData* item = data->GetItemData(step->id);
+    if (!item || item->levelUnlock >= passed) return;
+    const Upgrade record = UserDataManager::GetUpgradeInfoById(step->id);
+    if (step->tier < record.tier || record.upgrading) return;
+    if (step->tier >= static_cast<int>(item->upgradeInfo.size())) return;
+    if (UserDataManager::GetCoin() < item->upgradeInfo[static_cast<size_t>(step->tier)].upgradeCoinValue) return;
+    ++reminder.counterShowTime;
+    Show();
+}
+
+UpgradeItem* PopupCatalog::GetItemId(int id) const {
+    for (const Ref<UpgradeItem>& row : _listItem) {
+        if (row && row->Data().id == id) return row.Get();
+    }
+    return nullptr;
+}
+
+void PopupCatalog::FakeClickSpeedUp() {
+    _itemUpgradeContainer->BuySpeedUp(true);
+}
+
+void PopupCatalog::FakeClickClose() {
+    btnClose->Click();
+}
+
+Vec2 PopupCatalog::GetPositionBtnUpgrade() const {
+    return _itemUpgradeContainer->BuyButtonPosition();
+}
+
+Vec2 PopupCatalog::GetPositionBtnSpeedUpDiamond() const {
+    return _itemUpgradeContainer->SpeedUpButtonPosition();
+}
+
+Vec2 PopupCatalog::GetPositionBtnClose() const {
+    return btnClose->Object().WorldPosition();
+}
+
+}  // namespace velmora
