@@ -13,7 +13,7 @@
 #include "screens/upgrades/UpgradeItem.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "shell/utilities/Extended.h"
-#include "shell/utilities/UIExtensions.h"
+#include "engine/tween/Tweens.h"
 #include "ui/layers/UICanvasController.h"
 
 namespace velmora {
@@ -22,6 +22,8 @@ namespace {
 constexpr int kLevelsBeforeReminder = 4;
 constexpr int kMostReminders = 5;
 constexpr int kLevelsOfFirstClicks = 9;
+constexpr float kScrollTime = 0.2f;
+constexpr float kScrollDelay = 0.5f;
 
 struct Reminder {
     int counterShowTime = 0;
@@ -78,23 +80,30 @@ Task PopupCatalog::Build(int itemID) {
         _listItem.emplace_back(&row);
     }
     const std::optional<RecommendOrder> recommended = SetRecommendOrder();
+    // The rows take their places at the end of the frame.
+    co_await NextFrame();
+    if (run != building) co_return;
 
     UpgradeItem* chosen = nullptr;
-    if (itemID != 0) {
-        const size_t count = _listItem.size();
-        for (size_t index = 0; index < count; ++index) {
-            if (_listItem[index]->Data().id != itemID) continue;
+    size_t chosenIndex = 0;
+    const size_t count = _listItem.size();
+    for (size_t index = 0; index < count && (itemID != 0 || recommended); ++index) {
+        if (!chosen && _listItem[index]->Data().id == (itemID != 0 ? itemID : recommended->id)) {
             chosen = _listItem[index].Get();
-            if (count > 1) {
-                _upgradeItemScrollRect->SetNormalizedPosition(
-                    1, 1 - static_cast<float>(index) / static_cast<float>(count - 1));
-            }
+            chosenIndex = index;
         }
-    } else if (recommended) {
-        for (const Ref<UpgradeItem>& row : _listItem) {
-            if (!chosen && row->Data().id == recommended->id) chosen = row.Get();
+    }
+    if (chosen && count > 1) {
+        const float place = 1 - static_cast<float>(chosenIndex) / static_cast<float>(count - 1);
+        if (itemID != 0) {
+            _upgradeItemScrollRect->SetNormalizedPosition(1, place);
+        } else {
+            // The recommended row glides into view once the catalogue has opened.
+            const Ref<ScrollView> list = _upgradeItemScrollRect;
+            ValueBetween(this, list->NormalizedPosition().y, place, kScrollTime, [list](float value) {
+                if (list) list->SetNormalizedPosition(1, value);
+            }).SetDelay(kScrollDelay);
         }
-        if (chosen) UIExtensions::ScrollToCeneter(*_upgradeItemScrollRect, &chosen->Object(), 1, 0.2f, 0.5f);
     }
     if (!chosen && !_listItem.empty()) chosen = _listItem.front().Get();
     if (chosen) Select(*chosen);

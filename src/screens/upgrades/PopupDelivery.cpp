@@ -83,6 +83,7 @@ void PopupDelivery::Init(const Items& listGlobalUpgrade, Action onOkay) {
     _buttonOkay->Object().SetActive(false);
     _graphicBox->Object().SetActive(false);
     _buttonParcel->SetInteractable(false);
+    if (_hint) _hint->SetActive(true);
     row.SetAnchoredPosition(basePos.at(1));
     childIndex = 0;
 
@@ -147,6 +148,7 @@ void PopupDelivery::OnReceiveClick() {
     _buttonOkay->Object().SetActive(true);
     _buttonParcel->SetInteractable(false);
     _buttonReceive->Object().SetActive(false);
+    if (_hint) _hint->SetActive(false);
     StartTask(Receive());
 }
 

@@ -73,6 +73,8 @@ private:
     /// The parcel takes taps once it has landed.
     Ref<Button> _buttonParcel;
     Ref<Skeleton> _graphicBox, _graphicCar;
+    /// Says what to do, until the parcel is opened.
+    OptionalRef<SceneObject> _hint;
     ObjectTemplate _prefabsItem;
     /// [0] the parcel's drop, [1] the row's rise.
     std::vector<Vec2> basePos, targetPos;
@@ -85,7 +87,7 @@ private:
 
     BOOST_DESCRIBE_CLASS(PopupDelivery, (AbsUICanvas), (), (),
                          (_upgradedItem, _upgradedItemGroup, _buttonReceive, _buttonOkay, _buttonPrevious, _buttonNext,
-                          _buttonParcel, _graphicBox, _graphicCar, _prefabsItem, basePos, targetPos))
+                          _buttonParcel, _graphicBox, _graphicCar, _hint, _prefabsItem, basePos, targetPos))
 };
 
 }  // namespace velmora
