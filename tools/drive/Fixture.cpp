@@ -10,12 +10,15 @@
 #include "platform/ParseNumber.h"
 #include "shell/clock/TimeManager.h"
 #include "shell/loading/Loading.h"
+#include "ui/layers/UICanvasController.h"
 
 namespace velmora {
 namespace {
 
 constexpr const char* kRegion = "hotels/region1";
 constexpr double kPatience = 60;
+constexpr double kSettle = 0.6;
+constexpr int kMostPopups = 8;
 
 int Count(const std::string& key, const std::string& value, int most = 1'000'000'000) {
     const auto number = ParseNumber<int>(value);
@@ -91,6 +94,20 @@ void EnterHotel(Session& session) {
     Await(session, "the hotel", [] { return GameDataManager::Instance() && !Loading::Instance()->IsShowing(); });
 }
 
+/// What the lobby offers at the first visit, such as the catalogue's reminder, is put away unseen.
+void DismissPopups(Session& session) {
+    const auto layers = UICanvasController::Instance();
+    if (!layers) return;
+    session.Wait(kSettle);
+    for (int round = 0; round < kMostPopups; ++round) {
+        std::vector<AbsUICanvas*> open = layers->OpenLayers();
+        std::erase_if(open, [](const AbsUICanvas* layer) { return layer->layerKey == UICanvasKey::CANVAS_MAIN_MENU; });
+        if (open.empty() && !layers->IsHaveLayerAtQueue()) return;
+        for (AbsUICanvas* layer : open) layer->Close();
+        session.Wait(kSettle);
+    }
+}
+
 }  // namespace
 
 Fixture Fixture::Parse(const Arguments& arguments) {
@@ -134,6 +151,7 @@ void Fixture::StartOn(Session& session) const {
 
     session.Restart();
     EnterHotel(session);
+    DismissPopups(session);
 }
 
 void AddFixtureCommand(Commands& commands) {

@@ -75,6 +75,7 @@ Task PopupCatalog::Build(int itemID) {
     _listItem.clear();
     for (const ItemData* item : GameDataManager::Instance()->GetListItem()) {
         UpgradeItem& row = _upgradeItemPrefabs.Instantiate<UpgradeItem>(&content);
+        row.Object().name = "row_" + item->name;
         row.Init(*item, false);
         row.GetToggle().SetGroup(_itemContent.Get());
         _listItem.emplace_back(&row);
