@@ -72,8 +72,14 @@ TEST_F(ResultsTest, AWinPaysAtOnceGivesTheLifeBackAndRollsUpTheReward) {
              tap nextButton
              until gameState Default 2
              until layers CANVAS_MAIN_MENU 3
-             expect coins 356)");
-    EXPECT_TRUE(UI_Description::Instance()->IsShowingContent()) << "the supervisor's word on the first win";
+             expect coins 356
+             until layers CATALOG 3
+             wait 0.5
+             tap btnClose
+             until layers !CATALOG 2
+             wait 1)");
+    EXPECT_TRUE(UI_Description::Instance()->IsShowingContent())
+        << "the supervisor's word on the first win, once the catalogue's reminder has closed";
 }
 
 TEST_F(ResultsTest, AHardLevelPaysDoubleAndOffersNoVideo) {
@@ -223,11 +229,12 @@ TEST_F(ResultsTest, TheUpgradeHintShowsOncePerStartAndInAtMostThreeStartsADay) {
     };
     Start("remote SECOND_CHACNE_LEVEL 99\nfixture passed=13 coins=100 gems=20");
     RunOutTheClock();
-    Drive("until layers LOSE 8\nwait 0.5\nexpect texts Tip!\ntap quit\nuntil layers CANVAS_MAIN_MENU 3\nwait 1");
+    Drive("until layers LOSE 8\nwait 0.5\nexpect texts Tip!\ntap quit\nuntil layers CANVAS_MAIN_MENU 3");
+    Drive("until layers CATALOG 3\nwait 0.5\ntap btnClose\nuntil layers !CATALOG 2\nwait 1");
     EXPECT_TRUE(UI_Description::Instance()->IsShowingContent()) << "the receptionist's word on the first loss";
     lose();
-    Drive("expect texts !Tip!\ntap upgrade\nuntil layers CANVAS_MAIN_MENU 3");
-    EXPECT_TRUE(AppState<LobbyHandOff>().isShowCatalog);
+    Drive("expect texts !Tip!\ntap upgrade\nuntil layers CATALOG 5");
+    EXPECT_FALSE(AppState<LobbyHandOff>().isShowCatalog);
 
     // Two more starts on the same day in which it showed, then a third.
     LoseSuggestionUpgrade::OnDayChange(0);

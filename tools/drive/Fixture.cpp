@@ -9,6 +9,7 @@
 #include "drive/Sight.h"
 #include "platform/ParseNumber.h"
 #include "shell/clock/TimeManager.h"
+#include "screens/upgrades/PopupCatalog.h"
 #include "shell/loading/Loading.h"
 #include "ui/layers/UICanvasController.h"
 
@@ -94,11 +95,10 @@ void EnterHotel(Session& session) {
     Await(session, "the hotel", [] { return GameDataManager::Instance() && !Loading::Instance()->IsShowing(); });
 }
 
-/// What the lobby offers at the first visit, such as the catalogue's reminder, is put away unseen.
+/// Whatever the lobby still offers at the first visit is put away.
 void DismissPopups(Session& session) {
     const auto layers = UICanvasController::Instance();
     if (!layers) return;
-    session.Wait(kSettle);
     for (int round = 0; round < kMostPopups; ++round) {
         std::vector<AbsUICanvas*> open = layers->OpenLayers();
         std::erase_if(open, [](const AbsUICanvas* layer) { return layer->layerKey == UICanvasKey::CANVAS_MAIN_MENU; });
@@ -150,6 +150,8 @@ void Fixture::StartOn(Session& session) const {
     if (!UserDataManager::LocalSave()) throw CommandError("the save could not be written");
 
     session.Restart();
+    // The player has been reminded of the catalogue in this run already.
+    PopupCatalog::counterShowTime() = 1;
     EnterHotel(session);
     DismissPopups(session);
 }

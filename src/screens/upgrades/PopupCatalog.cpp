@@ -29,10 +29,6 @@ struct Reminder {
     int counterShowTime = 0;
 };
 
-Reminder& Reminders() {
-    return AppState<Reminder>();
-}
-
 }  // namespace
 
 void PopupCatalog::StartLayer() {
@@ -216,9 +212,13 @@ void PopupCatalog::Show() {
     }
 }
 
+int& PopupCatalog::counterShowTime() {
+    return AppState<Reminder>().counterShowTime;
+}
+
 void PopupCatalog::CheckShowCatalogAtLobby() {
     if (TutorialLink::IsHavingTut()) return;
-    Reminder& reminder = Reminders();
+    int& shown = counterShowTime();
     // Asked for by the lose screen: on top of the reminders, and not counted with them.
     if (std::exchange(AppState<LobbyHandOff>().isShowCatalog, false)) {
         Show();
@@ -227,12 +227,12 @@ void PopupCatalog::CheckShowCatalogAtLobby() {
     const auto data = GameDataManager::Instance();
     if (data->IsMaxUpgradeAllItem()) return;
     const int passed = UserDataManager::GetCurrentLevel();
-    if (reminder.counterShowTime == 0) {
-        reminder.counterShowTime = 1;
+    if (shown == 0) {
+        shown = 1;
         if (passed >= kLevelsBeforeReminder) Show();
         return;
     }
-    if (passed < kLevelsBeforeReminder || reminder.counterShowTime > kMostReminders) return;
+    if (passed < kLevelsBeforeReminder || shown > kMostReminders) return;
     const std::optional<RecommendOrder> step = FindNextRecommendItem(0);
     if (!step) return;
     const ItemData* item = data->GetItemData(step->id);
@@ -241,7 +241,7 @@ void PopupCatalog::CheckShowCatalogAtLobby() {
     if (step->tier < record.tier || record.upgrading) return;
     if (step->tier >= static_cast<int>(item->upgradeInfo.size())) return;
     if (UserDataManager::GetCoin() < item->upgradeInfo[static_cast<size_t>(step->tier)].upgradeCoinValue) return;
-    ++reminder.counterShowTime;
+    ++shown;
     Show();
 }
 

@@ -27,6 +27,8 @@ public:
 
     /// Once a visit of the lobby. The lose screen asks for it through `LobbyHandOff::isShowCatalog`.
     static void CheckShowCatalogAtLobby();
+    /// The lobby's checks of this run of the application, as the reminder counts them.
+    static int& counterShowTime();
     static std::optional<RecommendOrder> FindNextRecommendItem(int i);
     std::optional<RecommendOrder> SetRecommendOrder();
 

@@ -77,7 +77,12 @@ void StartLevel(Session& session) {
     if (!GamePlayController::Instance()) throw CommandError("the lobby is not open");
     for (double waited = 0; !IsPlaying(); waited += kGlanceTime) {
         if (waited > kLongestStart) throw CommandError("the level did not start");
-        if (const auto play = FindTarget("btnPlay")) Hand(session).Tap(play->point);
+        if (const auto play = FindTarget("btnPlay")) {
+            Hand(session).Tap(play->point);
+        } else if (const auto close = FindTarget("btnClose")) {
+            // A popup that the lobby offers on the way, such as the catalogue's reminder.
+            Hand(session).Tap(close->point);
+        }
         session.WaitUntil(IsPlaying, kGlanceTime);
     }
 }
