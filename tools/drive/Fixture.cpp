@@ -8,8 +8,8 @@
 #include "drive/Hand.h"
 #include "drive/Sight.h"
 #include "platform/ParseNumber.h"
-#include "shell/clock/TimeManager.h"
 #include "screens/upgrades/PopupCatalog.h"
+#include "shell/clock/TimeManager.h"
 #include "shell/loading/Loading.h"
 #include "ui/layers/UICanvasController.h"
 

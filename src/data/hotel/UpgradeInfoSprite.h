@@ -13,8 +13,10 @@ struct ItemSprite {
     std::string description;
     /// Indexed by tier.
     std::vector<Sprite> sprites;
+    /// Indexed by tier: text keys that say what each tier looks like.
+    std::vector<std::string> descriptions;
 };
-BOOST_DESCRIBE_STRUCT(ItemSprite, (), (id, name, description, sprites))
+BOOST_DESCRIBE_STRUCT(ItemSprite, (), (id, name, description, sprites, descriptions))
 
 struct UpgradeInfoSprite {
     std::vector<ItemSprite> data;

@@ -1,7 +1,7 @@
 #include "screens/upgrades/GlobalFunction.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "data/GameDataManager.h"
 #include "data/UserDataManager.h"

@@ -99,11 +99,13 @@ Task GlobalFunction::FadeOutShown(std::vector<Upgradeable*> shown, std::vector<U
     std::vector<Ref<Upgradeable>> toPool(pooled.begin(), pooled.end());
     for (Upgradeable* visual : Alive(visuals)) {
         visual->SetToDefault();
-        if (SpriteRenderer* sprite = visual->GetSpriteRender()) co_await FadeTo(sprite, 0, kFadeTime).SetEase(Ease::OutSine);
+        if (SpriteRenderer* sprite = visual->GetSpriteRender())
+            co_await FadeTo(sprite, 0, kFadeTime).SetEase(Ease::OutSine);
     }
     const auto map = MapController::Instance();
     for (Upgradeable* visual : Alive(visuals)) {
-        const bool isPooled = std::ranges::any_of(Alive(toPool), [visual](Upgradeable* each) { return each == visual; });
+        const bool isPooled =
+            std::ranges::any_of(Alive(toPool), [visual](Upgradeable* each) { return each == visual; });
         if (isPooled && map) {
             map->DeSpawnComponent(*visual);
         } else {

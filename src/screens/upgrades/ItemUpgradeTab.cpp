@@ -86,6 +86,14 @@ Sprite ItemUpgradeTab::TierSprite(int tier) const {
     return art->sprites[std::clamp<size_t>(static_cast<size_t>(std::max(0, tier)), 0, art->sprites.size() - 1)];
 }
 
+void ItemUpgradeTab::ShowTier(int tier) {
+    _itemImage->sprite = TierSprite(tier);
+    if (!_tierText) return;
+    const ItemSprite* art = ArtOf(_data->id);
+    const auto index = static_cast<size_t>(std::max(0, tier));
+    _tierText->SetText(art && index < art->descriptions.size() ? Localized(art->descriptions[index]) : "");
+}
+
 std::string ItemUpgradeTab::NameKey() const {
     return UpgradeTimes::NameKey(_data->id, _data->name);
 }
@@ -107,9 +115,11 @@ void ItemUpgradeTab::Init(const ItemData& data, const Upgrade& userdata, bool is
     _progressTimeImage->fillAmount = 0;
     carDrive.Kill();
     _carSkeleton->Object().SetAnchoredPosition({0, _carSkeleton->Object().AnchoredPosition().y});
+    if (_maxMark) _maxMark->SetActive(isMax && !isLocked);
+    if (_lockMark) _lockMark->SetActive(isLocked);
 
     if (isLocked) {
-        _itemImage->sprite = TierSprite(0);
+        ShowTier(0);
         _itemImage->effect.greyscale = true;
         for (const auto& hidden : {_timeGroup, _groupButton, _instantDelivery}) SetShown(hidden, false);
         SetShown(_deliveryText, false);
@@ -123,7 +133,7 @@ void ItemUpgradeTab::Init(const ItemData& data, const Upgrade& userdata, bool is
         for (const auto& hidden : {_timeGroup, _groupButton, _instantDelivery}) SetShown(hidden, false);
         SetShown(_deliveryText, false);
         SetShown(_buttonBuy, false);
-        _itemImage->sprite = TierSprite(userdata.tier);
+        ShowTier(userdata.tier);
         _groupProperties->Object().SetActive(true);
         _groupProperties->Init(data, userdata, true);
         return;
@@ -159,7 +169,7 @@ void ItemUpgradeTab::Init(const ItemData& data, const Upgrade& userdata, bool is
         _car->Object().SetActive(true);
         SetShown(_deliveryText, true);
     }
-    _itemImage->sprite = TierSprite(userdata.tier + 1);
+    ShowTier(userdata.tier + 1);
     SetShown(_gemAmountText->Object().Parent(), next.upgradeGemValue != 0);
     _coinAmountText->SetText(std::to_string(next.upgradeCoinValue));
     _gemAmountText->SetText(std::to_string(next.upgradeGemValue));
@@ -178,8 +188,8 @@ void ItemUpgradeTab::DriveCar(float fill) {
     if (_carSkeleton->HasAnimation("run")) _carSkeleton->QueueAnimation(0, "run", false);
     carDrive.Kill();
     const float width = BarWidth();
-    carDrive = MoveXTo(&_carSkeleton->Object(), Space::Local, fill * width - width / 2, kCarDrive)
-                   .SetEase(Ease::OutQuart);
+    carDrive =
+        MoveXTo(&_carSkeleton->Object(), Space::Local, fill * width - width / 2, kCarDrive).SetEase(Ease::OutQuart);
 }
 
 bool ItemUpgradeTab::IsGuarded() {
@@ -268,7 +278,8 @@ void ItemUpgradeTab::ShowRunning(bool isTut) {
     UpdateWatchAdButton();
     SetShown(_freeCaption, isTut);
     SetShown(_gemSpeedUpText->Object().Parent(), !isTut);
-    _gemSpeedUpText->SetText(std::to_string(static_cast<int>(std::ceil(NextTier().upgradeTime / UpgradeTimes::kMinutesPerDiamond))));
+    _gemSpeedUpText->SetText(
+        std::to_string(static_cast<int>(std::ceil(NextTier().upgradeTime / UpgradeTimes::kMinutesPerDiamond))));
 }
 
 void ItemUpgradeTab::BuySpeedUp(bool isFree) {
@@ -322,8 +333,9 @@ void ItemUpgradeTab::OnCountComplete(int id, std::string name) {
         SetShown(_deliveryText, false);
         _carSkeleton->Object().SetActive(false);
         SetShown(_buttonBuy, false);
-        _itemImage->sprite = TierSprite(record.tier);
+        ShowTier(record.tier);
         _groupProperties->Init(*_data, record, true);
+        if (_maxMark) _maxMark->SetActive(true);
         _deliveryTimeText->SetText(UpgradeTimes::CountdownText(_data->upgradeInfo[last].upgradeTime * 60LL));
     } else {
         SetShown(_deliveryText, true);

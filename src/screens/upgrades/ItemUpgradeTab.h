@@ -66,6 +66,8 @@ private:
     Task DriveAfterAd();
     void RestartCountdown();
     const UpgradeData& NextTier() const;
+    /// Its picture and the words under it.
+    void ShowTier(int tier);
     Sprite TierSprite(int tier) const;
     std::string NameKey() const;
     float BarWidth() const;
@@ -77,6 +79,10 @@ private:
     Ref<SceneObject> _groupButton, _instantDelivery, _freeCaption, _timeGroup;
     Ref<Skeleton> _carSkeleton;
     Ref<Button> _buttonBuy, _buttonSpeedDiamond, _buttonSpeedWatchAd;
+    /// Shown at the last tier, and over the picture of a locked item.
+    OptionalRef<SceneObject> _maxMark, _lockMark;
+    /// What the tier in the picture looks like.
+    OptionalRef<Text> _tierText;
 
     const ItemData* _data = nullptr;
     Upgrade _userdata;
@@ -92,7 +98,7 @@ private:
                          (_itemName, _deliveryText, _deliveryTimeText, _coinAmountText, _gemAmountText, _description,
                           _gemSpeedUpText, _watchAdText, _itemImage, _progressTimeImage, _car, _groupProperties,
                           _groupButton, _instantDelivery, _freeCaption, _timeGroup, _carSkeleton, _buttonBuy,
-                          _buttonSpeedDiamond, _buttonSpeedWatchAd))
+                          _buttonSpeedDiamond, _buttonSpeedWatchAd, _maxMark, _lockMark, _tierText))
 };
 
 }  // namespace velmora

@@ -59,7 +59,8 @@ void ItemUpgradeTab::OnWatchVideo(Bought callback) {
     }
     _buttonSpeedWatchAd->SetInteractable(false);
     adCallback = std::move(callback);
-    AdManager::Instance()->ShowRewardVideo(kOffer, WhileAlive(this, [this](bool earned) { OnWatchAdComplete(earned); }));
+    AdManager::Instance()->ShowRewardVideo(kOffer,
+                                           WhileAlive(this, [this](bool earned) { OnWatchAdComplete(earned); }));
 }
 
 void ItemUpgradeTab::OnWatchAdComplete(bool isDone) {
@@ -95,8 +96,8 @@ void ItemUpgradeTab::WatchAdSpeedUp(Bought callback) {
     if (_carSkeleton->HasAnimation("run")) _carSkeleton->QueueAnimation(0, "run", false);
     carDrive.Kill();
     const float width = BarWidth();
-    carDrive = MoveXTo(&_carSkeleton->Object(), Space::Local, fill * width - width / 2, kCarDrive)
-                   .SetEase(Ease::OutQuart);
+    carDrive =
+        MoveXTo(&_carSkeleton->Object(), Space::Local, fill * width - width / 2, kCarDrive).SetEase(Ease::OutQuart);
     StartTask(DriveAfterAd());
     UserDataManager::LocalSave();
     _buttonBuy->Object().SetActive(false);

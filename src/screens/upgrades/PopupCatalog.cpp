@@ -3,6 +3,7 @@
 #include "data/GameDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/async/Wait.h"
+#include "engine/tween/Tweens.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/ToggleGroup.h"
@@ -13,7 +14,6 @@
 #include "screens/upgrades/UpgradeItem.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "shell/utilities/Extended.h"
-#include "engine/tween/Tweens.h"
 #include "ui/layers/UICanvasController.h"
 
 namespace velmora {
@@ -207,7 +207,8 @@ void PopupCatalog::OnUpgradeFinish(int id, std::string /*name*/) {
 }
 
 void PopupCatalog::Show() {
-    if (const auto catalog = UICanvasController::Instance()->ShowLayerToQueueCache<PopupCatalog>(UICanvasKey::CATALOG)) {
+    if (const auto catalog =
+            UICanvasController::Instance()->ShowLayerToQueueCache<PopupCatalog>(UICanvasKey::CATALOG)) {
         catalog->Init(0);
     }
 }

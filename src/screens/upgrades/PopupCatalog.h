@@ -72,8 +72,8 @@ private:
     int building = 0;
 
     BOOST_DESCRIBE_CLASS(PopupCatalog, (AbsUICanvas), (), (),
-                         (_upgradeItemScrollRect, _upgradeItemPrefabs, _itemUpgradeContainer, _itemContent, objPanelLock,
-                          btnClose, btnBuy, btnSpeedDiamond, btnSpeedVideo))
+                         (_upgradeItemScrollRect, _upgradeItemPrefabs, _itemUpgradeContainer, _itemContent,
+                          objPanelLock, btnClose, btnBuy, btnSpeedDiamond, btnSpeedVideo))
 };
 
 }  // namespace velmora

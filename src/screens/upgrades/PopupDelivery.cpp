@@ -1,8 +1,8 @@
 #include "screens/upgrades/PopupDelivery.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "data/GameDataManager.h"
 #include "data/UserDataManager.h"

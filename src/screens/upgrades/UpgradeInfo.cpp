@@ -1,7 +1,7 @@
 #include "screens/upgrades/UpgradeInfo.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "data/hotel/ItemData.h"
 #include "data/save/Progress.h"
@@ -17,12 +17,18 @@ constexpr std::array kCompared{InfoType::bonusWaitTime, InfoType::CheckinCost, I
 
 float ValueOf(const UpgradeData& tier, InfoType type) {
     switch (type) {
-        case InfoType::completeTime: return tier.completeTime;
-        case InfoType::CheckinCost: return static_cast<float>(tier.checkInCost);
-        case InfoType::CheckOutCost: return static_cast<float>(tier.checkOutCost);
-        case InfoType::bonusWaitTime: return tier.bonusWaitTime;
-        case InfoType::Price: return static_cast<float>(tier.price);
-        case InfoType::Slot: return static_cast<float>(tier.slot);
+        case InfoType::completeTime:
+            return tier.completeTime;
+        case InfoType::CheckinCost:
+            return static_cast<float>(tier.checkInCost);
+        case InfoType::CheckOutCost:
+            return static_cast<float>(tier.checkOutCost);
+        case InfoType::bonusWaitTime:
+            return tier.bonusWaitTime;
+        case InfoType::Price:
+            return static_cast<float>(tier.price);
+        case InfoType::Slot:
+            return static_cast<float>(tier.slot);
     }
     return 0;
 }
@@ -64,7 +70,8 @@ std::vector<InfoType> UpgradeInfoController::ChangedFields(const ItemData& data)
     const auto& tiers = data.upgradeInfo;
     for (size_t index = 1; index < tiers.size(); ++index) {
         for (InfoType type : kCompared) {
-            if (ValueOf(tiers[index - 1], type) != ValueOf(tiers[index], type) && std::ranges::find(listed, type) == listed.end()) {
+            if (ValueOf(tiers[index - 1], type) != ValueOf(tiers[index], type) &&
+                std::ranges::find(listed, type) == listed.end()) {
                 listed.push_back(type);
             }
         }

@@ -26,7 +26,8 @@ private:
     Ref<Image> _progress;
     Ref<SceneObject> _arrow, _arrowAnim;
 
-    BOOST_DESCRIBE_CLASS(UpgradeInfo, (Component), (type), (), (_currentValue, _nextValue, _progress, _arrow, _arrowAnim))
+    BOOST_DESCRIBE_CLASS(UpgradeInfo, (Component), (type), (),
+                         (_currentValue, _nextValue, _progress, _arrow, _arrowAnim))
 };
 
 /// The property rows of the upgrade tab: those values that some tier of the item changes, in the order in which the

@@ -1,7 +1,7 @@
 #include "screens/upgrades/UpgradeTimes.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "data/hotel/ItemData.h"
 #include "data/save/Progress.h"

@@ -40,9 +40,8 @@ TEST_F(UpgradeEngineTest, ACountdownStepsOnceASecondFromAtOnceAndFinishesWhenIts
     Drive("fixture passed=5");
     std::vector<std::pair<int64_t, double>> steps;
     double finishedAt = -1;
-    GlobalFunction::onCountdownTimeChange().Add(nullptr, [&](int, int64_t count, std::string) {
-        steps.emplace_back(count, Time::Elapsed());
-    });
+    GlobalFunction::onCountdownTimeChange().Add(
+        nullptr, [&](int, int64_t count, std::string) { steps.emplace_back(count, Time::Elapsed()); });
     GlobalFunction::onComplete().Add(nullptr, [&](int, std::string) { finishedAt = Time::Elapsed(); });
     UserDataManager::SetUpgrading(kCoralRoom);
     const double start = Time::Elapsed();
