@@ -115,6 +115,27 @@ TEST_F(UpgradeEngineTest, AVideoHalvesALongWaitAndFinishesAShortOneAndBothCount)
     EXPECT_EQ(PlayerPrefs::GetInt(ItemUpgradeTab::keyWatchAdCount), 2);
 }
 
+TEST_F(UpgradeEngineTest, TheVideoIsOfferedFromLevelThirteenAndFiveTimesADay) {
+    Drive("fixture passed=12 coins=5000");
+    OpenAt(kCoralRoom).BuyUpgrade({}, false);
+    Drive("wait 0.5\n expect targets _buttonSpeedDiamond\n expect targets !_buttonSpeedWatchAd");
+
+    Drive("fixture passed=13 coins=5000");
+    ItemUpgradeTab& tab = OpenAt(kCoralRoom);
+    tab.BuyUpgrade({}, false);
+    const auto day = [](int daysAgo) {
+        return TimeManager::GetNow().Date().AddDays(-daysAgo).ToString().substr(0, 10);
+    };
+    PlayerPrefs::SetInt(ItemUpgradeTab::keyWatchAdCount, 5);
+    PlayerPrefs::SetString(ItemUpgradeTab::keyWatchAdTime, day(0));
+    tab.UpdateWatchAdButton();
+    Drive("wait 0.5\n expect targets !_buttonSpeedWatchAd");
+    PlayerPrefs::SetString(ItemUpgradeTab::keyWatchAdTime, day(2));
+    tab.UpdateWatchAdButton();
+    Drive("wait 0.5\n expect targets _buttonSpeedWatchAd");
+    EXPECT_EQ(PlayerPrefs::GetInt(ItemUpgradeTab::keyWatchAdCount), 0);
+}
+
 TEST_F(UpgradeEngineTest, TheDeliveryListsWhatIsNewMarksExactlyThatAndTakesAFurtherTierInItsPlace) {
     Drive("fixture passed=5");
     PopupDelivery::SetThisItemShowed(22, 1);
