@@ -65,10 +65,6 @@ bool& GlobalFunction::isSkipDelivery() {
     return State().isSkipDelivery;
 }
 
-void GlobalFunction::OnCreate() {
-    SingletonMonoBehavior::OnCreate();
-}
-
 std::string GlobalFunction::Tag(int id, const std::string& name) {
     return fmt::format("{}{}", name, id);
 }

@@ -21,7 +21,7 @@ public:
     using CountdownEvent = Event<int, int64_t, std::string>;
     using CompleteEvent = Event<int, std::string>;
 
-    /// Last item id to the tier that it reached, in the order in which they finished.
+    /// Item id to the tier that it reached, in the order in which they finished.
     using Finished = std::vector<std::pair<int, int>>;
 
     static CountdownEvent& onCountdownTimeChange();
@@ -54,8 +54,6 @@ private:
         RoutineHandle handle;
         std::string tag;
     };
-
-    void OnCreate() override;
 
     Task Countdown(int id, int64_t count, std::string name);
     void Finish(int id, const std::string& name);
