@@ -4,9 +4,9 @@
 #include "level/GamePlayController.h"
 #include "level/guests/GuestFactory.h"
 #include "level/timers/GameTimer.h"
-#include "screens/results/LobbyHandOff.h"
 #include "screens/results/LoseSuggestionUpgrade.h"
 #include "screens/results/PopupWin.h"
+#include "screens/upgrades/PopupCatalog.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "ui/bubbles/UI_Description.h"
 
@@ -234,7 +234,7 @@ TEST_F(ResultsTest, TheUpgradeHintShowsOncePerStartAndInAtMostThreeStartsADay) {
     EXPECT_TRUE(UI_Description::Instance()->IsShowingContent()) << "the receptionist's word on the first loss";
     lose();
     Drive("expect texts !Tip!\ntap upgrade\nuntil layers CATALOG 5");
-    EXPECT_FALSE(AppState<LobbyHandOff>().isShowCatalog);
+    EXPECT_FALSE(PopupCatalog::isShowCatalog());
 
     // Two more starts on the same day in which it showed, then a third.
     LoseSuggestionUpgrade::OnDayChange(0);

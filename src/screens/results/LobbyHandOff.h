@@ -8,8 +8,6 @@ namespace velmora {
 struct LobbyHandOff {
     /// Runs once, when the lobby has next shown the popups that were due: the staff's word on the last level.
     Action onCheckPopupToShowDone;
-    /// The lobby opens the upgrade catalogue when it next comes back.
-    bool isShowCatalog = false;
 };
 
 }  // namespace velmora

@@ -14,6 +14,7 @@
 #include "screens/results/LobbyHandOff.h"
 #include "screens/results/SaleLink.h"
 #include "screens/results/UI_LoseSuggest.h"
+#include "screens/upgrades/PopupCatalog.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "ui/bubbles/UI_Description.h"
 #include "ui/layers/UICanvasController.h"
@@ -112,7 +113,7 @@ void UI_Lose::OnCloseButtonClick() {
 
 void UI_Lose::OnUpgradeButtonClick() {
     if (isLeaving) return;
-    AppState<LobbyHandOff>().isShowCatalog = true;
+    PopupCatalog::isShowCatalog() = true;
     OnCloseButtonClick();
 }
 

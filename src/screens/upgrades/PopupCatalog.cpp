@@ -8,7 +8,6 @@
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/ToggleGroup.h"
 #include "level/TutorialLink.h"
-#include "screens/results/LobbyHandOff.h"
 #include "screens/upgrades/GlobalFunction.h"
 #include "screens/upgrades/ItemUpgradeTab.h"
 #include "screens/upgrades/UpgradeItem.h"
@@ -27,6 +26,7 @@ constexpr float kScrollDelay = 0.5f;
 
 struct Reminder {
     int counterShowTime = 0;
+    bool isShowCatalog = false;
 };
 
 }  // namespace
@@ -217,11 +217,15 @@ int& PopupCatalog::counterShowTime() {
     return AppState<Reminder>().counterShowTime;
 }
 
+bool& PopupCatalog::isShowCatalog() {
+    return AppState<Reminder>().isShowCatalog;
+}
+
 void PopupCatalog::CheckShowCatalogAtLobby() {
     if (TutorialLink::IsHavingTut()) return;
     int& shown = counterShowTime();
     // Asked for by the lose screen: on top of the reminders, and not counted with them.
-    if (std::exchange(AppState<LobbyHandOff>().isShowCatalog, false)) {
+    if (std::exchange(isShowCatalog(), false)) {
         Show();
         return;
     }

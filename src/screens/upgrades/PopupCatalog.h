@@ -25,8 +25,10 @@ public:
     void Init(int itemID);
     void SetAction(Action onClosed) { callback = std::move(onClosed); }
 
-    /// Once a visit of the lobby. The lose screen asks for it through `LobbyHandOff::isShowCatalog`.
+    /// Once a visit of the lobby.
     static void CheckShowCatalogAtLobby();
+    /// Set by the lose screen: the next check opens the catalogue whatever the reminder's rules say.
+    static bool& isShowCatalog();
     /// The lobby's checks of this run of the application, as the reminder counts them.
     static int& counterShowTime();
     static std::optional<RecommendOrder> FindNextRecommendItem(int i);
