@@ -6,6 +6,7 @@
 #include "data/lives/LivesManager.h"
 #include "engine/core/Application.h"
 #include "lobby/UI_Lobby.h"
+#include "screens/results/LobbyHandOff.h"
 #include "screens/upgrades/UpgradeLobby.h"
 #include "services/analytics/AnalyticHelper.h"
 
@@ -31,12 +32,19 @@ void BindUpgradeLobby() {
     };
 }
 
+void BindLobbyHandOff() {
+    AppState<LobbyHandOff>().setOnCheckPopupToShowDone = [](Action action) {
+        UI_Lobby::OnCheckPopupToShowDone() = std::move(action);
+    };
+}
+
 }  // namespace
 
 void BindFloors() {
     AddDayChangeHandlers();
     BindAnalytics();
     BindUpgradeLobby();
+    BindLobbyHandOff();
     Application::Current().Provide<LevelScreens>(std::make_shared<GameScreens>());
     AppState<UserDataEvents>().onInfiniteLives.Add(
         nullptr, [](int minutes) { LivesManager::Instance()->GiveInifinite(minutes); });

@@ -4,6 +4,7 @@
 #include "data/tables/SecondChanceDescription.h"
 #include "engine/core/Screen.h"
 #include "lobby/UI_Lobby.h"
+#include "lobby/lives/UI_OutOfLive.h"
 #include "screens/hud/UI_PopupLevelInfor.h"
 #include "screens/results/PopupLoseSubmission.h"
 #include "screens/results/PopupSecondChance.h"
@@ -12,7 +13,6 @@
 #include "screens/upgrades/GlobalFunction.h"
 #include "shell/language/LanguageManager.h"
 #include "ui/layers/UICanvasController.h"
-#include "ui/layers/UICanvasPopup.h"
 
 namespace velmora {
 namespace {
@@ -59,9 +59,8 @@ void GameScreens::ShowLevelInfo(Action play, Action exit) {
     popup->SetAction(std::move(play), std::move(exit));
 }
 
-// No refill is on offer yet, so the player is told to wait.
-void GameScreens::ShowOutOfLives(Action /*onRefilled*/) {
-    UICanvasPopup::OpenPopup(Localized("no_lives_title"), Localized("no_lives_wait"), true);
+void GameScreens::ShowOutOfLives(Action onRefilled) {
+    Show<UI_OutOfLive>(UICanvasKey::OUT_OF_LIVE)->SetAction(std::move(onRefilled));
 }
 
 void GameScreens::ShowFailNotice(const MissionFail& reason, Action onClosed) {

@@ -1,13 +1,22 @@
 #include "lobby/LobbyComponents.h"
 
 #include "engine/scene/ComponentTypes.h"
+#include "engine/widgets/Image.h"
+#include "lobby/ButtonGoToShop.h"
+#include "lobby/LobbyReflexFxAnimate.h"
 #include "lobby/UI_Lobby.h"
+#include "lobby/lives/UI_OutOfLive.h"
 #include "shell/language/LocalizeText.h"
+#include "ui/layout/UILayoutUpdate.h"
+#include "ui/widgets/PlayButtonAnimation.h"
 
 namespace velmora {
 
 void RegisterLobbyComponents(ComponentTypes& types) {
     types.Add<UI_Lobby>();
+    types.Add<UI_OutOfLive>();
+    types.Add<ButtonGoToShop>();
+    types.Add<LobbyReflexFxAnimate>();
 }
 
 }  // namespace velmora

@@ -1,25 +1,34 @@
 #include "lobby/UI_Lobby.h"
 
 #include "data/GameDataManager.h"
-#include "engine/async/Wait.h"
-#include "engine/core/Screen.h"
-#include "level/TutorialLink.h"
+#include "data/UserDataManager.h"
+#include "engine/tween/TweenTo.h"
+#include "engine/widgets/Image.h"
 #include "level/staff/Receptionist.h"
 #include "level/staff/Supervisor.h"
 #include "level/view/MenuScene.h"
-#include "screens/results/LobbyHandOff.h"
-#include "screens/upgrades/GlobalFunction.h"
+#include "lobby/LobbySales.h"
 #include "screens/upgrades/PopupCatalog.h"
 #include "screens/upgrades/UpgradeCar.h"
+#include "services/analytics/AnalyticHelper.h"
 #include "shell/audio/AudioAssistant.h"
+#include "shell/language/LanguageManager.h"
 #include "shell/language/LocalizeText.h"
 #include "ui/layers/UICanvasController.h"
+#include "ui/layout/UILayoutUpdate.h"
+#include "ui/widgets/PlayButtonAnimation.h"
 
 namespace velmora {
 namespace {
 
+constexpr float kMoveSeconds = 0.7f;
+constexpr float kMoveScale = 1.5f;
+/// On the first hotel, the hotels stay out of sight until this many levels are passed.
+constexpr int kHotelButtonLevel = 8;
+
 struct Slot {
     Ref<UI_Lobby> instance;
+    Action onCheckPopupToShowDone;
 };
 
 }  // namespace
@@ -28,32 +37,110 @@ UI_Lobby* UI_Lobby::Instance() {
     return AppState<Slot>().instance.Get();
 }
 
+Action& UI_Lobby::OnCheckPopupToShowDone() {
+    return AppState<Slot>().onCheckPopupToShowDone;
+}
+
+void UI_Lobby::OnCreate() {
+    AbsUICanvas::OnCreate();
+    Ref<UI_Lobby>& instance = AppState<Slot>().instance;
+    if (instance) {
+        Object().Destroy();
+        return;
+    }
+    instance = this;
+}
+
 void UI_Lobby::StartLayer() {
     AbsUICanvas::StartLayer();
-    AppState<Slot>().instance = this;
+    displayType = PopupDisplayType::Special;
+    _buttonMyHotel->onClick.Add(this, &UI_Lobby::OnClickMyHotel);
+    btnSetting->onClick.Add(this, &UI_Lobby::OnClickSetting);
     btnUpgrade->onClick.Add(this, &UI_Lobby::ShowUpgrade);
-    btnPlay->onClick.Add(this, [] { MenuScene::Instance()->StartButtonClick(); });
-    btnSetting->onClick.Add(this, [] { UICanvasController::Instance()->ShowLayer(UICanvasKey::SETTING); });
+    btnPlay->onClick.Add(this, &UI_Lobby::OnClickPlay);
+    LobbySales::Init();
+}
+
+void UI_Lobby::OnClickMyHotel() {
+    AnalyticHelper::LogEvent("click_my_hotel");
+    UICanvasController::Instance()->ShowLayer(UICanvasKey::MYHOTEL);
+}
+
+void UI_Lobby::OnClickSetting() {
+    AnalyticHelper::LogEvent("click_setting");
+    UICanvasController::Instance()->ShowLayer(UICanvasKey::SETTING);
+}
+
+void UI_Lobby::OnClickPlay() {
+    MenuScene::Instance()->StartButtonClick();
+    if (onClickPlaybutton.HasHandlers()) onClickPlaybutton.Raise();
 }
 
 void UI_Lobby::ShowLayer() {
     AbsUICanvas::ShowLayer();
-    AudioAssistant::Instance()->PlayMusic(NameMusic::Menu);
+    AudioAssistant::Instance()->PlayMusic(NameMusic::Menu, 0.3f, 0);
     Supervisor::Instance()->SetStateColliderStaff(true);
     Receptionist::Instance()->SetStateColliderStaff(true);
-    if (const LevelData* next = GameDataManager::Instance()->GetCurrentLevel()) {
-        levelButtonText->SetLanguageId("lobby_play_level", next->id);
+    _playButtonAnimation->ShowButton();
+    const LevelData* next = GameDataManager::Instance()->GetCurrentLevel();
+    if (next) {
+        levelButtonText->SetLanguageId("lobby_play_level", UserDataManager::GetCurrentLevel() + 1);
     } else {
         levelButtonText->SetLanguageId("lobby_play_done");
     }
+    RefreshHotelButton();
+    RefreshPlayButton();
+    RefreshLayout();
 }
 
-void UI_Lobby::CheckIfHavePopUpToShow() {
-    MenuScene::Instance()->isActive = true;
-    PopupCatalog::CheckShowCatalogAtLobby();
-    if (const auto upgrades = GlobalFunction::Instance()) upgrades->CheckShowDeliveryPopup();
-    TutorialLink::RequestTut(TutPositionShow::LOBBY);
-    CallOnce(AppState<LobbyHandOff>().onCheckPopupToShowDone);
+void UI_Lobby::RefreshHotelButton() {
+    const bool shown = UserDataManager::GetCurrentLevel() > kHotelButtonLevel ||
+                       UserDataManager::GetCurrentRegion() != 0 || UserDataManager::GetCurrentLocation() != 0;
+    _buttonMyHotel->Object().SetActive(shown);
+}
+
+void UI_Lobby::RefreshPlayButton() {
+    const LevelData* level = GameDataManager::Instance()->GetCurrentLevel();
+    const bool isHard = level && level->isHardLevel;
+    playButton->sprite = playButtonSprite[isHard];
+    Text& text = levelButtonText->GetWidget();
+    for (const TextStyle& style : LanguageManager::Instance()->GetCurrentMaterial(text.GetFont())) {
+        if (style.Name().find(isHard ? "purple" : "green") == std::string::npos) continue;
+        text.style = style;
+        break;
+    }
+}
+
+void UI_Lobby::ReloadLayer() {
+    AbsUICanvas::ReloadLayer();
+    LobbySales::RefreshInApp();
+}
+
+void UI_Lobby::UpdateEachSecond() {
+    AbsUICanvas::UpdateEachSecond();
+    LobbySales::UpdateEachSecond();
+}
+
+void UI_Lobby::SpecialMoveIn() {
+    const Sequence opening = Transition(AnimKey::OpenPopup);
+    restScale = Object().Scale();
+    Object().SetScale(kMoveScale);
+    opening.Append(ScaleTo(&Object(), restScale, kMoveSeconds).SetEase(Ease::InQuad));
+}
+
+void UI_Lobby::SpecialMoveOut() {
+    Transition(AnimKey::ClosePopup)
+        .Append(ScaleTo(&Object(), kMoveScale, kMoveSeconds).SetEase(Ease::InQuad))
+        .AppendCallback(WhileAlive(this, [this] { Object().SetScale(restScale); }));
+}
+
+void UI_Lobby::Close() {
+    AbsUICanvas::Close();
+    _playButtonAnimation->HideButton();
+}
+
+void UI_Lobby::SetLockPanel(bool isActive) {
+    if (lockBG) lockBG->SetActive(isActive);
 }
 
 void UI_Lobby::ShowUpgrade() {
@@ -62,12 +149,28 @@ void UI_Lobby::ShowUpgrade() {
     }
 }
 
-void UI_Lobby::FakeClickShowUpgrade() {
-    btnUpgrade->Click();
+void UI_Lobby::RefreshLayout() {
+    _uiLayoutUpdate->RefreshLayout(0);
+}
+
+Vec2 UI_Lobby::GetCatalogButtonMyHotel() const {
+    return _buttonMyHotel->Object().WorldPosition();
 }
 
 Vec2 UI_Lobby::GetCatalogButtonPosision() const {
     return btnUpgrade->Object().WorldPosition();
+}
+
+Vec2 UI_Lobby::GetPositionButtonPlay() const {
+    return btnPlay->Object().WorldPosition();
+}
+
+void UI_Lobby::FakeClickMyHotel() {
+    _buttonMyHotel->Click();
+}
+
+void UI_Lobby::FakeClickShowUpgrade() {
+    btnUpgrade->Click();
 }
 
 void UI_Lobby::InitUpgradeCar(int id, int64_t count, std::string name) {

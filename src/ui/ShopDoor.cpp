@@ -6,9 +6,13 @@
 
 namespace velmora {
 
-void ShopDoor::Open() {
+bool ShopDoor::IsStoreReady() {
     const auto& ready = AppState<ShopDoor>().isStoreReady;
-    if (ready && ready()) {
+    return ready && ready();
+}
+
+void ShopDoor::Open() {
+    if (IsStoreReady()) {
         UICanvasController::Instance()->ShowLayer<AbsUICanvas>(UICanvasKey::SHOP);
     } else {
         UICanvasPopup::OpenPopup("Oops!", "The shop is not available now!", true);

@@ -9,6 +9,7 @@ namespace velmora {
 class ShopDoor {
 public:
     static void Open();
+    static bool IsStoreReady();
 
     std::function<bool()> isStoreReady;
 };

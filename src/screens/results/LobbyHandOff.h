@@ -1,13 +1,19 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Action.h"
 
 namespace velmora {
 
-/// What the result screens leave for the lobby, which lies above them: `AppState<LobbyHandOff>()`.
-struct LobbyHandOff {
-    /// Runs once, when the lobby has next shown the popups that were due: the staff's word on the last level.
-    Action onCheckPopupToShowDone;
+/// How the result screens leave something for the lobby, which lies above them: `AppState<LobbyHandOff>()`, bound to
+/// the lobby's own continuation. Unbound, the action is dropped.
+class LobbyHandOff {
+public:
+    /// Runs once, when the lobby has next offered what was due: the staff's word on the last level.
+    static void SetOnCheckPopupToShowDone(Action action);
+
+    std::function<void(Action)> setOnCheckPopupToShowDone;
 };
 
 }  // namespace velmora

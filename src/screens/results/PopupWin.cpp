@@ -223,7 +223,7 @@ void PopupWin::OnNextButtonClick() {
     level->ResetStaff();
     level->OnGameEnd();
     MenuScene::Instance()->TweenComponentBack();
-    AppState<LobbyHandOff>().onCheckPopupToShowDone = WhileAlive(this, [this] { SayWinLine(); });
+    LobbyHandOff::SetOnCheckPopupToShowDone(WhileAlive(this, [this] { SayWinLine(); }));
     Close();
 }
 

@@ -107,7 +107,7 @@ void UI_Lose::OnCloseButtonClick() {
     level->ResetStaff();
     level->OnGameEnd();
     MenuScene::Instance()->TweenComponentBack();
-    AppState<LobbyHandOff>().onCheckPopupToShowDone = WhileAlive(this, [this] { SayLoseLine(); });
+    LobbyHandOff::SetOnCheckPopupToShowDone(WhileAlive(this, [this] { SayLoseLine(); }));
     Close();
 }
 
@@ -130,7 +130,7 @@ void UI_Lose::OnRetryButtonClick() {
         level->RestartLevel();
         Close();
     } else {
-        AppService<LevelScreens>().ShowOutOfLives(WhileAlive(this, [this] { OnRetryButtonClick(); }));
+        AppService<LevelScreens>().ShowOutOfLives({});
     }
 }
 

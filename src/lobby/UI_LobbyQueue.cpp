@@ -1,0 +1,36 @@
+#include "level/TutorialLink.h"
+#include "level/view/MenuScene.h"
+#include "lobby/LobbyGreeting.h"
+#include "lobby/LobbySales.h"
+#include "lobby/UI_Lobby.h"
+#include "screens/upgrades/GlobalFunction.h"
+#include "screens/upgrades/PopupCatalog.h"
+#include "ui/layers/UICanvasController.h"
+
+namespace velmora {
+
+void UI_Lobby::CheckIfHavePopUpToShow() {
+    StartTask(PopupQueue());
+}
+
+Task UI_Lobby::PopupQueue() {
+    co_await Until([this] { return IsLayerOpenDone(); });
+    TutorialLink::RequestTut(TutPositionShow::LOBBY);
+    MenuScene::Instance()->isActive = true;
+    OnChestsChecked();
+}
+
+// What is due, in this order; the layers queued here open one after another.
+void UI_Lobby::OnChestsChecked() {
+    LobbySales::RefreshPack();
+    PopupCatalog::CheckShowCatalogAtLobby();
+    if (const auto upgrades = GlobalFunction::Instance()) upgrades->CheckShowDeliveryPopup();
+    if (LobbyGreeting::IsAllowShowGreeting()) LobbyGreeting();
+    if (LobbySales::IsHaveWeekendSale() && LobbySales::IsAllowShowWeekendSale()) {
+        UICanvasController::Instance()->ShowLayerToQueueCache(UICanvasKey::WEEKEND_SALE);
+    }
+    CallOnce(OnCheckPopupToShowDone());
+    SetLockPanel(false);
+}
+
+}  // namespace velmora

@@ -1,0 +1,88 @@
+#include "lobby/lives/UI_OutOfLive.h"
+
+#include "data/UserDataManager.h"
+#include "data/lives/LivesManager.h"
+#include "engine/widgets/Text.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/AnalyticHelper.h"
+#include "services/remote/RemoteValues.h"
+#include "shell/preferences/PlayerPrefs.h"
+#include "ui/ShopDoor.h"
+#include "ui/layers/UICanvasPopup.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kOffer = "Out_Of_Lives";
+
+}  // namespace
+
+void UI_OutOfLive::StartLayer() {
+    AbsUICanvas::StartLayer();
+    btnBuy->onClick.Add(this, &UI_OutOfLive::OnClickBuyDiamond);
+    btnWatchDiamond->onClick.Add(this, &UI_OutOfLive::OnWatchVideo);
+    txtAmountDiamond->SetText(std::to_string(kPrice));
+    maxAmountWatchVideo = RemoteValues::GetInt("MAX_POPUPLIFE_AD_COUNT", 3);
+}
+
+void UI_OutOfLive::ShowLayer() {
+    AbsUICanvas::ShowLayer();
+    isGranted = false;
+}
+
+void UI_OutOfLive::OnDisable() {
+    AbsUICanvas::OnDisable();
+    callback = nullptr;
+}
+
+void UI_OutOfLive::OnClickBuyDiamond() {
+    if (isGranted) return;
+    if (UserDataManager::GetAmountDataAsset(RewardType::DIAMOND) < kPrice) {
+        UICanvasPopup::OpenPopup("Oops!", "Not enough diamond\nplease buy more",
+                                 WhileAlive(this, [this](bool isChoose) { OnUserChoose(isChoose); }), true);
+        return;
+    }
+    UserDataManager::UpdateUserAsset(RewardType::DIAMOND, -kPrice, SourceCurrency::BY_LIFE);
+    Granted();
+}
+
+void UI_OutOfLive::OnUserChoose(bool isChoose) {
+    if (isChoose) ShopDoor::Open();
+}
+
+void UI_OutOfLive::OnWatchVideo() {
+    if (isGranted) return;
+    const int count = PlayerPrefs::GetInt(KEY_REFILL_VIDEO_AMOUNT_WATCH_TODAY, 0);
+    if (count >= maxAmountWatchVideo) {
+        UICanvasPopup::OpenPopup("Oops!", fmt::format("You can only watch {0} times today", maxAmountWatchVideo), true);
+        return;
+    }
+    const auto ads = AdManager::Instance();
+    if (!ads->IsRewardVideoLoaded(std::string(kOffer))) {
+        UICanvasPopup::OpenPopup("Oops!", "Can't load video", true);
+        return;
+    }
+    ads->ShowRewardVideo(std::string(kOffer), WhileAlive(this, [this](bool isdone) { OnWatchVideoDone(isdone); }));
+}
+
+void UI_OutOfLive::OnWatchVideoDone(bool isdone) {
+    if (!isdone || isGranted) return;
+    const int count = PlayerPrefs::GetInt(KEY_REFILL_VIDEO_AMOUNT_WATCH_TODAY, 0);
+    PlayerPrefs::SetInt(KEY_REFILL_VIDEO_AMOUNT_WATCH_TODAY, count + 1);
+    AnalyticHelper::LogEvent(fmt::format("reward_ads_complete_{0}", kOffer));
+    Granted();
+}
+
+void UI_OutOfLive::Granted() {
+    isGranted = true;
+    LivesManager::Instance()->GiveLive(1);
+    Action then = std::exchange(callback, nullptr);
+    Close();
+    if (then) then();
+}
+
+void UI_OutOfLive::DayAfterLastTimeGoRefill(int day) {
+    if (day > 0) PlayerPrefs::DeleteKey(KEY_REFILL_VIDEO_AMOUNT_WATCH_TODAY);
+}
+
+}  // namespace velmora
