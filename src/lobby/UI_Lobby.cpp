@@ -103,6 +103,7 @@ void UI_Lobby::RefreshPlayButton() {
     const LevelData* level = GameDataManager::Instance()->GetCurrentLevel();
     const bool isHard = level && level->isHardLevel;
     playButton->sprite = playButtonSprite[isHard];
+    btnPlay->pressedSprite = playButtonPressedSprite[isHard];
     Text& text = levelButtonText->GetWidget();
     for (const TextStyle& style : LanguageManager::Instance()->GetCurrentMaterial(text.GetFont())) {
         if (style.Name().find(isHard ? "purple" : "green") == std::string::npos) continue;

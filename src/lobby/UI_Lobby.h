@@ -65,6 +65,8 @@ private:
     Ref<LocalizeText> levelButtonText;
     Ref<Image> playButton;
     std::array<Sprite, 2> playButtonSprite;
+    /// The same, pressed.
+    std::array<Sprite, 2> playButtonPressedSprite;
     OptionalRef<SceneObject> lockBG;
     ObjectTemplate upgradeCarPrefabs;
     Ref<SceneObject> upgradeCarScroll;
@@ -74,8 +76,9 @@ private:
     Vec2 restScale{1};
 
     BOOST_DESCRIBE_CLASS(UI_Lobby, (AbsUICanvas), (), (),
-                         (levelButtonText, playButton, playButtonSprite, lockBG, upgradeCarPrefabs, upgradeCarScroll,
-                          _buttonMyHotel, btnUpgrade, btnPlay, btnSetting, _uiLayoutUpdate, _playButtonAnimation))
+                         (levelButtonText, playButton, playButtonSprite, playButtonPressedSprite, lockBG,
+                          upgradeCarPrefabs, upgradeCarScroll, _buttonMyHotel, btnUpgrade, btnPlay, btnSetting,
+                          _uiLayoutUpdate, _playButtonAnimation))
 };
 
 }  // namespace velmora
