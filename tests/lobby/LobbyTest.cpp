@@ -1,7 +1,9 @@
 #include "data/lives/LivesManager.h"
 #include "game_support/GameTest.h"
 #include "lobby/LobbyGreeting.h"
+#include "lobby/UI_Lobby.h"
 #include "lobby/lives/UI_OutOfLive.h"
+#include "screens/results/LobbyHandOff.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "ui/bubbles/UI_Description.h"
 
@@ -84,6 +86,20 @@ TEST_F(LobbyTest, TheVideosForALifeComeBackOnTheNextDay) {
     }
     Drive("tap btnPlay\n until layers OUT_OF_LIVE 2\n wait 0.5\n tap btnWatchDiamond\n until gameState Play 10");
     EXPECT_EQ(PlayerPrefs::GetInt(UI_OutOfLive::KEY_REFILL_VIDEO_AMOUNT_WATCH_TODAY), 1);
+}
+
+TEST_F(LobbyTest, WhatTheResultScreensLeaveRunsOnceAtTheEndOfTheNextCheck) {
+    Drive("fixture passed=2");
+    int runs = 0;
+    LobbyHandOff::SetOnCheckPopupToShowDone([&runs] { ++runs; });
+    Drive("wait 1");
+    EXPECT_EQ(runs, 0);
+    UI_Lobby::Instance()->CheckIfHavePopUpToShow();
+    UI_Lobby::Instance()->CheckIfHavePopUpToShow();
+    Drive("wait 1");
+    EXPECT_EQ(runs, 1);
+    Drive("play\n tap btnPause\n wait 0.5\n tap btnQuit\n wait 1\n tap btnQuit\n until gameState Default 3\n wait 1");
+    EXPECT_EQ(runs, 1);
 }
 
 }  // namespace
