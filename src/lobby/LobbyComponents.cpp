@@ -1,10 +1,15 @@
 #include "lobby/LobbyComponents.h"
 
 #include "engine/scene/ComponentTypes.h"
+#include "engine/widgets/Animator.h"
+#include "engine/widgets/Carousel.h"
 #include "engine/widgets/Image.h"
 #include "lobby/ButtonGoToShop.h"
 #include "lobby/LobbyReflexFxAnimate.h"
 #include "lobby/UI_Lobby.h"
+#include "lobby/hotels/MyHotelScrollView.h"
+#include "lobby/hotels/UI_MyHotel.h"
+#include "lobby/hotels/UI_NewHotelUnlock.h"
 #include "lobby/lives/UI_OutOfLive.h"
 #include "shell/language/LocalizeText.h"
 #include "ui/layout/UILayoutUpdate.h"
@@ -17,6 +22,7 @@ void RegisterLobbyComponents(ComponentTypes& types) {
     types.Add<UI_OutOfLive>();
     types.Add<ButtonGoToShop>();
     types.Add<LobbyReflexFxAnimate>();
+    types.Add<MyHotelButton, MyHotelElement, MyHotelScrollView, UI_MyHotel, UI_NewHotelUnlock>();
 }
 
 }  // namespace velmora

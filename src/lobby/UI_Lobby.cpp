@@ -1,5 +1,7 @@
 #include "lobby/UI_Lobby.h"
 
+#include "lobby/hotels/UI_MyHotel.h"
+
 #include "data/GameDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/tween/TweenTo.h"
@@ -97,6 +99,7 @@ void UI_Lobby::RefreshHotelButton() {
     const bool shown = UserDataManager::GetCurrentLevel() > kHotelButtonLevel ||
                        UserDataManager::GetCurrentRegion() != 0 || UserDataManager::GetCurrentLocation() != 0;
     _buttonMyHotel->Object().SetActive(shown);
+    if (MyHotelButton* badge = _buttonMyHotel->Object().Get<MyHotelButton>()) badge->Refresh();
 }
 
 void UI_Lobby::RefreshPlayButton() {
@@ -114,6 +117,7 @@ void UI_Lobby::RefreshPlayButton() {
 
 void UI_Lobby::ReloadLayer() {
     AbsUICanvas::ReloadLayer();
+    RefreshHotelButton();
     LobbySales::RefreshInApp();
 }
 

@@ -1,8 +1,10 @@
+#include "data/GameDataManager.h"
 #include "level/TutorialLink.h"
 #include "level/view/MenuScene.h"
 #include "lobby/LobbyGreeting.h"
 #include "lobby/LobbySales.h"
 #include "lobby/UI_Lobby.h"
+#include "lobby/hotels/UI_NewHotelUnlock.h"
 #include "screens/upgrades/GlobalFunction.h"
 #include "screens/upgrades/PopupCatalog.h"
 #include "ui/layers/UICanvasController.h"
@@ -23,6 +25,7 @@ Task UI_Lobby::PopupQueue() {
 // What is due, in this order; the layers queued here open one after another.
 void UI_Lobby::OnChestsChecked() {
     LobbySales::RefreshPack();
+    UI_NewHotelUnlock::CheckUnlockNewHotel(GameDataManager::Instance()->GetCurrentRegionData());
     PopupCatalog::CheckShowCatalogAtLobby();
     if (const auto upgrades = GlobalFunction::Instance()) upgrades->CheckShowDeliveryPopup();
     if (LobbyGreeting::IsAllowShowGreeting()) LobbyGreeting();

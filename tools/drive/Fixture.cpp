@@ -48,6 +48,8 @@ void WritePosition(const Fixture& fixture) {
         UserDataManager::UnlockHotel(index + 1);
         UserDataManager::SetCurrentLocation(0, index);
         UserDataManager::SetCurrentLevel(index == fixture.hotel ? fixture.passed : target);
+        if (index == fixture.hotel && fixture.passed >= target && !fixture.unlockDue)
+            UserDataManager::UnlockHotel(index + 2);
     }
 }
 
@@ -95,14 +97,18 @@ void EnterHotel(Session& session) {
     Await(session, "the hotel", [] { return GameDataManager::Instance() && !Loading::Instance()->IsShowing(); });
 }
 
-/// Whatever the lobby still offers at the first visit is put away.
-void DismissPopups(Session& session) {
+/// Whatever the lobby still offers at the first visit is put away, but for a hotel's unlock that is due.
+void DismissPopups(Session& session, bool unlockDue) {
     const auto layers = UICanvasController::Instance();
     if (!layers) return;
     for (int round = 0; round < kMostPopups; ++round) {
         std::vector<AbsUICanvas*> open = layers->OpenLayers();
-        std::erase_if(open, [](const AbsUICanvas* layer) { return layer->layerKey == UICanvasKey::CANVAS_MAIN_MENU; });
-        if (open.empty() && !layers->IsHaveLayerAtQueue()) return;
+        std::erase_if(open, [unlockDue](const AbsUICanvas* layer) {
+            return layer->layerKey == UICanvasKey::CANVAS_MAIN_MENU ||
+                   (unlockDue && layer->layerKey == UICanvasKey::UNLOCK_NEW_HOTEL_POPUP);
+        });
+        const bool waiting = unlockDue && layers->GetLayer(UICanvasKey::UNLOCK_NEW_HOTEL_POPUP);
+        if (open.empty() && (waiting || !layers->IsHaveLayerAtQueue())) return;
         for (AbsUICanvas* layer : open) layer->Close();
         session.Wait(kSettle);
     }
@@ -127,6 +133,8 @@ Fixture Fixture::Parse(const Arguments& arguments) {
             fixture.gems = Count(key, value);
         } else if (key == "lives") {
             fixture.lives = Count(key, value, Live{}.life);
+        } else if (key == "unlock") {
+            fixture.unlockDue = Choice(key, value, {"done", "due"}) == 1;
         } else if (key == "tiers") {
             fixture.tiers = static_cast<Tiers>(Choice(key, value, {"base", "expected", "max"}));
         } else {
@@ -153,10 +161,27 @@ void Fixture::StartOn(Session& session) const {
     // The player has been reminded of the catalogue in this run already.
     PopupCatalog::counterShowTime() = 1;
     EnterHotel(session);
-    DismissPopups(session);
+    DismissPopups(session, unlockDue);
+    if (unlockDue && !UICanvasController::Instance()->GetLayer(UICanvasKey::UNLOCK_NEW_HOTEL_POPUP)) {
+        throw CommandError("no hotel's unlock is due: pass its target, and stand the next hotel in");
+    }
+}
+
+/// The hotels of the region that have no scene yet are played on copies of the first, from now on.
+void StandInHotels(Session& session) {
+    for (int index = 1; index < Region::kHotels; ++index) {
+        const std::string scene = fmt::format("scenes/M1H{}", index + 1);
+        if (Content::Exists(scene)) continue;
+        session.options.standIns.emplace_back(scene, "scenes/M1H1");
+        Content::StandIn(scene, "scenes/M1H1");
+    }
 }
 
 void AddFixtureCommand(Commands& commands) {
+    commands["standin"] = [](Session& session, const Arguments& arguments, Json&) {
+        if (arguments.Count() != 1 || arguments.Word(0) != "hotels") throw CommandError("expected: standin hotels");
+        StandInHotels(session);
+    };
     commands["fixture"] = [](Session& session, const Arguments& arguments, Json&) {
         Fixture::Parse(arguments).StartOn(session);
     };

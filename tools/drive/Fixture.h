@@ -22,6 +22,9 @@ struct Fixture {
     int passed = 0;
     std::optional<int> coins, gems, lives;
     Tiers tiers = Tiers::Base;
+    /// With the hotel's target reached, the next hotel is open already unless its unlock is to be offered: then the
+    /// lobby is left with that popup open.
+    bool unlockDue = false;
 };
 
 }  // namespace velmora

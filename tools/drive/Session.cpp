@@ -1,5 +1,7 @@
 #include "drive/Session.h"
 
+#include "engine/assets/Content.h"
+
 #include "engine/async/Background.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -59,6 +61,7 @@ void Session::Start() {
     const uint64_t seed = options.seed + (starts++ << 32);
     game.emplace(Game::Options{options.contentFolder, seed, {options.userFolder, clock, Durability::Unsynced}});
     AppState<Background>().repeatable = true;
+    for (const auto& [path, original] : options.standIns) Content::StandIn(path, original);
     game->app.Provide<AnalyticsService>(std::make_shared<EventRecorder>(AppService<AnalyticsService>(), events));
     ApplyAdScript();
     Screen::Resize(options.size);
