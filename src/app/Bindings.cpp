@@ -30,6 +30,7 @@ void BindUpgradeLobby() {
     lobby.destroyUpgradeCar = [](int id) {
         if (UI_Lobby* open = UI_Lobby::Instance()) open->DestroyUpgradeCar(id);
     };
+    lobby.isBusy = [] { return UI_Lobby::Instance() && UI_Lobby::Instance()->IsBusyBeforeUpgrades(); };
 }
 
 void BindLobbyHandOff() {

@@ -10,6 +10,7 @@
 #include "level/staff/Supervisor.h"
 #include "level/view/MenuScene.h"
 #include "lobby/LobbySales.h"
+#include "lobby/chests/ChapterChestController.h"
 #include "screens/upgrades/PopupCatalog.h"
 #include "screens/upgrades/UpgradeCar.h"
 #include "services/analytics/AnalyticHelper.h"
@@ -61,6 +62,7 @@ void UI_Lobby::StartLayer() {
     btnUpgrade->onClick.Add(this, &UI_Lobby::ShowUpgrade);
     btnPlay->onClick.Add(this, &UI_Lobby::OnClickPlay);
     LobbySales::Init();
+    chapterChestController->Initialized();
 }
 
 void UI_Lobby::OnClickMyHotel() {
@@ -91,6 +93,7 @@ void UI_Lobby::ShowLayer() {
         levelButtonText->SetLanguageId("lobby_play_done");
     }
     RefreshHotelButton();
+    chapterChestController->UpdateProgress(UserDataManager::GetCurrentLevel(), false, nullptr);
     RefreshPlayButton();
     RefreshLayout();
 }

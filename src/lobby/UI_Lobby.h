@@ -9,6 +9,7 @@
 
 namespace velmora {
 
+class ChapterChestController;
 class Image;
 class LocalizeText;
 class PlayButtonAnimation;
@@ -35,6 +36,9 @@ public:
     /// Offers what is due, one after another; returns at once.
     void CheckIfHavePopUpToShow();
     void SetLockPanel(bool isActive);
+    /// The bar is filling, or a chest is being opened: the upgrades wait their turn.
+    bool IsBusyBeforeUpgrades() const;
+    ChapterChestController& Chests() { return *chapterChestController; }
     void ShowUpgrade();
     void InitUpgradeCar(int id, int64_t count, std::string name);
     void DestroyUpgradeCar(int id);
@@ -73,12 +77,14 @@ private:
     Ref<Button> _buttonMyHotel, btnUpgrade, btnPlay, btnSetting;
     Ref<UILayoutUpdate> _uiLayoutUpdate;
     Ref<PlayButtonAnimation> _playButtonAnimation;
+    Ref<ChapterChestController> chapterChestController;
     Vec2 restScale{1};
+    bool isCheckingChests = false;
 
     BOOST_DESCRIBE_CLASS(UI_Lobby, (AbsUICanvas), (), (),
                          (levelButtonText, playButton, playButtonSprite, playButtonPressedSprite, lockBG,
                           upgradeCarPrefabs, upgradeCarScroll, _buttonMyHotel, btnUpgrade, btnPlay, btnSetting,
-                          _uiLayoutUpdate, _playButtonAnimation))
+                          _uiLayoutUpdate, _playButtonAnimation, chapterChestController))
 };
 
 }  // namespace velmora

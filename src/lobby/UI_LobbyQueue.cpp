@@ -1,9 +1,11 @@
 #include "data/GameDataManager.h"
+#include "engine/core/Log.h"
 #include "level/TutorialLink.h"
 #include "level/view/MenuScene.h"
 #include "lobby/LobbyGreeting.h"
 #include "lobby/LobbySales.h"
 #include "lobby/UI_Lobby.h"
+#include "lobby/chests/ChapterChestController.h"
 #include "lobby/hotels/UI_NewHotelUnlock.h"
 #include "screens/upgrades/GlobalFunction.h"
 #include "screens/upgrades/PopupCatalog.h"
@@ -12,18 +14,27 @@
 namespace velmora {
 
 void UI_Lobby::CheckIfHavePopUpToShow() {
+    isCheckingChests = true;
     StartTask(PopupQueue());
 }
 
+bool UI_Lobby::IsBusyBeforeUpgrades() const {
+    return isCheckingChests || !chapterChestController->isUpdated;
+}
+
+// A chest that the bar has reached comes first; the rest is offered once its reward has been collected.
 Task UI_Lobby::PopupQueue() {
-    co_await Until([this] { return IsLayerOpenDone(); });
+    co_await Until([this] { return chapterChestController->isUpdated && IsLayerOpenDone(); });
     TutorialLink::RequestTut(TutPositionShow::LOBBY);
     MenuScene::Instance()->isActive = true;
-    OnChestsChecked();
+    co_await Until([] { return ChapterChestController::isAllowOpenBox(); });
+    Log::Info("is allow open box done : {}", ChapterChestController::isAllowOpenBox());
+    chapterChestController->CheckCanOpenBox(WhileAlive(this, [this] { OnChestsChecked(); }));
 }
 
 // What is due, in this order; the layers queued here open one after another.
 void UI_Lobby::OnChestsChecked() {
+    isCheckingChests = false;
     LobbySales::RefreshPack();
     UI_NewHotelUnlock::CheckUnlockNewHotel(GameDataManager::Instance()->GetCurrentRegionData());
     PopupCatalog::CheckShowCatalogAtLobby();

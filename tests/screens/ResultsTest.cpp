@@ -4,6 +4,7 @@
 #include "level/GamePlayController.h"
 #include "level/guests/GuestFactory.h"
 #include "level/timers/GameTimer.h"
+#include "lobby/chests/ChapterChestController.h"
 #include "screens/results/LoseSuggestionUpgrade.h"
 #include "screens/results/PopupWin.h"
 #include "screens/upgrades/PopupCatalog.h"
@@ -18,6 +19,8 @@ class ResultsTest : public GameTest {
 public:
     void Start(std::string_view fixture = "fixture passed=13 coins=100 gems=30") {
         Drive(fixture);
+        // The chest that the last level reaches would come before what these tests look at.
+        PlayerPrefs::SetInt(ChapterChestController::GetKeyLevel(14), 1);
         Play();
     }
 

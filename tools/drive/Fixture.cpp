@@ -7,6 +7,9 @@
 #include "drive/Command.h"
 #include "drive/Hand.h"
 #include "drive/Sight.h"
+#include "lobby/UI_Lobby.h"
+#include "lobby/chests/ChapterChestController.h"
+#include "shell/preferences/PlayerPrefs.h"
 #include "platform/ParseNumber.h"
 #include "screens/upgrades/PopupCatalog.h"
 #include "shell/clock/TimeManager.h"
@@ -51,6 +54,20 @@ void WritePosition(const Fixture& fixture) {
         if (index == fixture.hotel && fixture.passed >= target && !fixture.unlockDue)
             UserDataManager::UnlockHotel(index + 2);
     }
+}
+
+/// The chests up to the levels passed count as opened, but for the one left due.
+void WriteChests(const Fixture& fixture) {
+    for (int index = 0; index <= fixture.hotel; ++index) {
+        const auto info = Asset<HotelInfo>::Load(fmt::format("hotels/{}/info", index + 1));
+        UserDataManager::SetCurrentLocation(0, index);
+        const int passed = UserDataManager::GetCurrentLevel();
+        for (const ChapterChest& chest : info->data.chests) {
+            const bool due = fixture.chestDue && index == fixture.hotel && chest.level == passed;
+            if (chest.level <= passed && !due) PlayerPrefs::SetInt(ChapterChestController::GetKeyLevel(chest.level), 1);
+        }
+    }
+    PlayerPrefs::SetFloat(ChapterChestController::keyBarValue, 0);
 }
 
 void WriteWallet(const Fixture& fixture) {
@@ -133,6 +150,8 @@ Fixture Fixture::Parse(const Arguments& arguments) {
             fixture.gems = Count(key, value);
         } else if (key == "lives") {
             fixture.lives = Count(key, value, Live{}.life);
+        } else if (key == "chest") {
+            fixture.chestDue = Choice(key, value, {"opened", "due"}) == 1;
         } else if (key == "unlock") {
             fixture.unlockDue = Choice(key, value, {"done", "due"}) == 1;
         } else if (key == "tiers") {
@@ -153,6 +172,7 @@ void Fixture::StartOn(Session& session) const {
     session.Start();
     UserDataManager::FirstCheck();
     WritePosition(*this);
+    WriteChests(*this);
     WriteWallet(*this);
     WriteTiers(*this);
     if (!UserDataManager::LocalSave()) throw CommandError("the save could not be written");
@@ -161,6 +181,15 @@ void Fixture::StartOn(Session& session) const {
     // The player has been reminded of the catalogue in this run already.
     PopupCatalog::counterShowTime() = 1;
     EnterHotel(session);
+    if (chestDue) {
+        Await(session, "the chest", [] {
+            const auto layers = UICanvasController::Instance()->OpenLayers();
+            return std::ranges::any_of(
+                layers, [](const AbsUICanvas* layer) { return layer->layerKey == UICanvasKey::POPUP_OPENREWARD; });
+        });
+        return;
+    }
+    Await(session, "the chest bar", [] { return UI_Lobby::Instance() && UI_Lobby::Instance()->Chests().isUpdated; });
     DismissPopups(session, unlockDue);
     if (unlockDue && !UICanvasController::Instance()->GetLayer(UICanvasKey::UNLOCK_NEW_HOTEL_POPUP)) {
         throw CommandError("no hotel's unlock is due: pass its target, and stand the next hotel in");

@@ -25,6 +25,8 @@ struct Fixture {
     /// With the hotel's target reached, the next hotel is open already unless its unlock is to be offered: then the
     /// lobby is left with that popup open.
     bool unlockDue = false;
+    /// The chest of the level `passed` is left unopened, and the fixture ends with its popup coming up.
+    bool chestDue = false;
 };
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "drive/State.h"
 
+#include <cmath>
+
 #include "data/GameDataManager.h"
 #include "data/UserDataManager.h"
 #include "data/lives/LivesManager.h"
@@ -7,7 +9,11 @@
 #include "engine/assets/Read.h"
 #include "engine/scene/Scenes.h"
 #include "level/GamePlayController.h"
+#include "lobby/UI_Lobby.h"
+#include "lobby/chests/ChapterChestController.h"
+#include "lobby/chests/RewardBox.h"
 #include "shell/loading/Loading.h"
+#include "shell/preferences/PlayerPrefs.h"
 #include "ui/layers/UICanvasController.h"
 
 namespace velmora {
@@ -77,6 +83,28 @@ void ReadLevel(Json& state) {
     }
 }
 
+/// The opened chests of the hotel, and the bar as it stands.
+void ReadChests(Json& state) {
+    state["chests"] = nullptr;
+    const auto data = GameDataManager::Instance();
+    UI_Lobby* lobby = UI_Lobby::Instance();
+    if (!data || !lobby) return;
+    Json opened = Json::array();
+    for (const ChapterChest& chest : data->GetListChapterChest()) {
+        if (PlayerPrefs::GetInt(ChapterChestController::GetKeyLevel(chest.level)) == 1) opened.push_back(chest.level);
+    }
+    const ChapterChestController& bar = lobby->Chests();
+    Json fills = Json::array();
+    for (int segment = 0; segment < 5; ++segment) fills.push_back(std::round(bar.Fill(segment) * 1000) / 1000);
+    Json shown = Json::array();
+    for (int i = 0; i < 4; ++i) {
+        const RewardBox& box = bar.Box(i);
+        if (box.Object().IsActive()) shown.push_back(box.level);
+    }
+    state["chests"] = {
+        {"opened", opened}, {"bar", fills}, {"shown", shown}, {"twoPart", bar.IsTwoPart()}, {"updated", bar.isUpdated}};
+}
+
 }  // namespace
 
 Json ReadState(const Session& session) {
@@ -87,6 +115,8 @@ Json ReadState(const Session& session) {
     ReadSave(state);
     ReadUpgrades(state);
     ReadBoosters(state);
+    ReadChests(state);
+    state["infiniteLives"] = LivesManager::Instance() && LivesManager::Instance()->HasInfiniteLives();
     state["errors"] = session.Errors();
     return state;
 }

@@ -40,7 +40,8 @@ const ItemData* FindItem(int id) {
 bool IsLobbyReached() {
     const GameState state = GamePlayController::Instance()->gameState;
     const auto menu = MenuScene::Instance();
-    return state == GameState::Default || (state == GameState::End && menu && menu->isActive);
+    const bool reached = state == GameState::Default || (state == GameState::End && menu && menu->isActive);
+    return reached && !AppState<UpgradeLobby>().IsBusy();
 }
 
 }  // namespace

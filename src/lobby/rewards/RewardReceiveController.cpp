@@ -1,0 +1,165 @@
+#include "lobby/rewards/RewardReceiveController.h"
+
+#include "data/UserDataManager.h"
+#include "data/lives/LivesManager.h"
+#include "engine/async/Wait.h"
+#include "engine/tween/Tweens.h"
+#include "lobby/rewards/ItemReward.h"
+#include "shell/utilities/StringHelper.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kFlyDelay = 0.5f;
+constexpr float kFly = 1;
+constexpr float kBob = 10;
+constexpr float kBobTime = 0.5f;
+
+struct BoosterRewards {
+    BoosterType booster;
+    RewardType count, token;
+};
+
+constexpr BoosterRewards kBoosterRewards[] = {
+    {BoosterType::SuperStaff, RewardType::SPEED_BOOSTER, RewardType::TOKEN_SPEED_BOOSTER},
+    {BoosterType::Rocket, RewardType::DISCO_HELPER, RewardType::TOKEN_DISCO},
+    {BoosterType::DjinnTonic, RewardType::MAGIC_WANT_HELPER, RewardType::TOKEN_MAGIC_WANT},
+    {BoosterType::SuperStation, RewardType::WORK_BOOSTER, RewardType::TOKEN_WORK_BOOSTER},
+    {BoosterType::DoubleIncome, RewardType::X2_COIN_BOOSTER, RewardType::TOKEN_2XINCOME_BOOSTER},
+};
+
+const BoosterRewards& RewardsOf(BoosterType type) {
+    for (const BoosterRewards& each : kBoosterRewards) {
+        if (each.booster == type) return each;
+    }
+    return kBoosterRewards[0];
+}
+
+RewardType BuffReward(BuffType type) {
+    switch (type) {
+        case BuffType::Immortality:
+            return RewardType::INFINITY_HEART;
+        case BuffType::AutoSuperStaff:
+            return RewardType::INFINITY_SPEEDBOOST;
+        case BuffType::AutoSuperStation:
+            return RewardType::INFINITY_WORKBOOST;
+        case BuffType::AutoDoubleIncome:
+            return RewardType::INFINITY_X2COINBOOST;
+    }
+    return RewardType::INFINITY_HEART;
+}
+
+bool IsTimed(RewardType type) {
+    return type >= RewardType::INFINITY_HEART && type <= RewardType::INFINITY_X2COINBOOST;
+}
+
+bool IsToken(RewardType type) {
+    return type >= RewardType::TOKEN_SPEED_BOOSTER;
+}
+
+}  // namespace
+
+void RewardReceiveController::Reset() {
+    for (const Ref<ItemReward>& item : listItem) {
+        if (item) item->Object().Destroy();
+    }
+    listItem.clear();
+    listBooster.clear();
+    listBuff.clear();
+    coin = gem = 0;
+}
+
+void RewardReceiveController::Init(const ChapterChest& data) {
+    Reset();
+    if (data.coin > 0) {
+        coin = data.coin;
+        SetData(coin, RewardType::COIN);
+    }
+    if (data.gem > 0) {
+        gem = data.gem;
+        SetData(gem, RewardType::DIAMOND);
+    }
+    for (const Booster& booster : data.boosters) {
+        if (booster.count <= 0 && booster.tokens <= 0) continue;
+        const BoosterRewards& kinds = RewardsOf(booster.type);
+        if (booster.count > 0) SetData(booster.count, kinds.count);
+        if (booster.tokens > 0) SetData(booster.tokens, kinds.token);
+        listBooster.push_back(booster);
+    }
+    for (const Buff& buff : data.buffs) {
+        if (buff.duration <= 0) continue;
+        SetData(static_cast<int>(buff.duration), BuffReward(buff.type));
+        listBuff.push_back(buff);
+    }
+    StartTask(FlyOut());
+}
+
+int RewardReceiveController::TokensOf(RewardType type) {
+    for (const BoosterRewards& each : kBoosterRewards) {
+        if (each.token == type) return UserDataManager::PeekBoosterData(each.booster).tokens;
+    }
+    return 0;
+}
+
+void RewardReceiveController::SetData(int value, RewardType type) {
+    ItemReward& item = itemPrefabs.Instantiate<ItemReward>(&Object());
+    item.Object().SetAnchoredPosition(origin);
+    item.Object().SetScale(0.4f);
+    item.Init(spriteData->GetSpriteByType(type),
+              IsTimed(type) ? StringHelper::ConverMinuteToTimeShowAtUI(value) : "x" + std::to_string(value));
+    if (IsToken(type)) {
+        for (const BoosterRewards& each : kBoosterRewards) {
+            if (each.token == type)
+                item.SetThisIsTokenReward(spriteData->GetSpriteByType(each.count), TokensOf(type), value);
+        }
+    }
+    listItem.emplace_back(&item);
+}
+
+Task RewardReceiveController::FlyOut() {
+    co_await Seconds(kFlyDelay);
+    const int count = static_cast<int>(listItem.size());
+    const Position* places = nullptr;
+    for (const Position& each : listPos) {
+        if (each.index == count - 1) {
+            places = &each;
+            break;
+        }
+    }
+    if (!places) co_return;
+    for (int i = 0; i < count && i < static_cast<int>(places->listPos.size()); ++i) {
+        const Ref<ItemReward>& item = listItem[i];
+        if (!item) continue;
+        SceneObject& object = item->Object();
+        const Vec2 place = places->listPos[i];
+        ScaleTo(&object, 1, kFly * 0.4f).SetEase(Ease::OutBack);
+        AnchoredMoveTo(&object, place, kFly).SetEase(Ease::OutElastic).OnComplete(item.Get(), [&object, place] {
+            MoveYTo(&object, Space::Anchored, place.y + kBob, kBobTime)
+                .SetEase(Ease::InOutSine)
+                .SetLoops(kForever, LoopType::Yoyo);
+        });
+    }
+}
+
+void RewardReceiveController::GiveReward() const {
+    if (coin > 0) UserDataManager::UpdateUserAsset(RewardType::COIN, coin, SourceCurrency::OPEN_BOX);
+    if (gem > 0) UserDataManager::UpdateUserAsset(RewardType::DIAMOND, gem, SourceCurrency::OPEN_BOX);
+    for (const Booster& booster : listBooster) {
+        UserDataManager::UpdateBoosterData(booster.type, booster.count, booster.tokens);
+    }
+    for (const Buff& buff : listBuff) {
+        if (buff.type == BuffType::Immortality) {
+            if (const auto lives = LivesManager::Instance()) lives->GiveInifinite(static_cast<int>(buff.duration));
+        } else {
+            UserDataManager::UpdateBuffData(buff.type, buff.duration);
+        }
+    }
+    UserDataManager::LocalSave();
+}
+
+Vec2 RewardReceiveController::GetPositionElement(int index) const {
+    const Ref<ItemReward>& item = listItem.at(index);
+    return item ? item->Object().WorldPosition() : Vec2(0);
+}
+
+}  // namespace velmora
