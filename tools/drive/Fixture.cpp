@@ -9,11 +9,11 @@
 #include "drive/Sight.h"
 #include "lobby/UI_Lobby.h"
 #include "lobby/chests/ChapterChestController.h"
-#include "shell/preferences/PlayerPrefs.h"
 #include "platform/ParseNumber.h"
 #include "screens/upgrades/PopupCatalog.h"
 #include "shell/clock/TimeManager.h"
 #include "shell/loading/Loading.h"
+#include "shell/preferences/PlayerPrefs.h"
 #include "ui/layers/UICanvasController.h"
 
 namespace velmora {
@@ -59,9 +59,11 @@ void WritePosition(const Fixture& fixture) {
 /// The chests up to the levels passed count as opened, but for the one left due.
 void WriteChests(const Fixture& fixture) {
     for (int index = 0; index <= fixture.hotel; ++index) {
-        const auto info = Asset<HotelInfo>::Load(fmt::format("hotels/{}/info", index + 1));
+        // A hotel that stands in for one not yet built plays on the first hotel's content.
+        const std::string own = fmt::format("hotels/{}/info", index + 1);
+        const auto info = Asset<HotelInfo>::Load(Content::Exists(own) ? own : "hotels/1/info");
         UserDataManager::SetCurrentLocation(0, index);
-        const int passed = UserDataManager::GetCurrentLevel();
+        const int passed = UserDataManager::GetCurrentLevelOfHotel(index + 1);
         for (const ChapterChest& chest : info->data.chests) {
             const bool due = fixture.chestDue && index == fixture.hotel && chest.level == passed;
             if (chest.level <= passed && !due) PlayerPrefs::SetInt(ChapterChestController::GetKeyLevel(chest.level), 1);
