@@ -45,6 +45,13 @@ void RewardBox::SetOpened() {
     tick->SetActive(opened);
     description = opened ? "chest_already_earned" : "chest_complete_level";
     canOpen = false;
+    // One that is due but has not been collected hops, to be tapped.
+    if (!opened && UserDataManager::GetCurrentLevel() >= level) {
+        anim->SetAnimation(0, "ready", true);
+    } else {
+        anim->SetEmptyAnimation(0, 0);
+        anim->SetToSetupPose();
+    }
 }
 
 void RewardBox::OpenBox(Action callback) {
