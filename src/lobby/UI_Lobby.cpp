@@ -11,6 +11,9 @@
 #include "level/view/MenuScene.h"
 #include "lobby/LobbySales.h"
 #include "lobby/chests/ChapterChestController.h"
+#include "lobby/season/ButtonHotSeasonLobby.h"
+#include "lobby/season/HotSeasonManager.h"
+#include "lobby/videos/WatchVideoIcon.h"
 #include "screens/upgrades/PopupCatalog.h"
 #include "screens/upgrades/UpgradeCar.h"
 #include "services/analytics/AnalyticHelper.h"
@@ -61,8 +64,11 @@ void UI_Lobby::StartLayer() {
     btnSetting->onClick.Add(this, &UI_Lobby::OnClickSetting);
     btnUpgrade->onClick.Add(this, &UI_Lobby::ShowUpgrade);
     btnPlay->onClick.Add(this, &UI_Lobby::OnClickPlay);
+    if (watchVideoIcon) watchVideoIcon->Init();
+    if (btnHotSeasonLobby) btnHotSeasonLobby->Init();
     LobbySales::Init();
     chapterChestController->Initialized();
+    if (hotSeasonManager) hotSeasonManager->Init();
 }
 
 void UI_Lobby::OnClickMyHotel() {
@@ -92,6 +98,9 @@ void UI_Lobby::ShowLayer() {
     } else {
         levelButtonText->SetLanguageId("lobby_play_done");
     }
+    if (watchVideoIcon) watchVideoIcon->Refresh();
+    if (btnHotSeasonLobby) btnHotSeasonLobby->Refresh();
+    if (hotSeasonManager) hotSeasonManager->Refresh();
     RefreshHotelButton();
     chapterChestController->UpdateProgress(UserDataManager::GetCurrentLevel(), false, nullptr);
     RefreshPlayButton();

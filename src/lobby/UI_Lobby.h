@@ -10,10 +10,13 @@
 namespace velmora {
 
 class ChapterChestController;
+class ButtonHotSeasonLobby;
+class HotSeasonManager;
 class Image;
 class LocalizeText;
 class PlayButtonAnimation;
 class UILayoutUpdate;
+class WatchVideoIcon;
 
 /// The screen between levels, over the hotel: the wallet, the play button, the catalogue with the vans of the upgrades
 /// on their way, the hotels, the settings and the shop. Each time it comes back it offers what is due, one popup
@@ -78,13 +81,17 @@ private:
     Ref<UILayoutUpdate> _uiLayoutUpdate;
     Ref<PlayButtonAnimation> _playButtonAnimation;
     Ref<ChapterChestController> chapterChestController;
+    OptionalRef<WatchVideoIcon> watchVideoIcon;
+    OptionalRef<ButtonHotSeasonLobby> btnHotSeasonLobby;
+    OptionalRef<HotSeasonManager> hotSeasonManager;
     Vec2 restScale{1};
     bool isCheckingChests = false;
 
     BOOST_DESCRIBE_CLASS(UI_Lobby, (AbsUICanvas), (), (),
                          (levelButtonText, playButton, playButtonSprite, playButtonPressedSprite, lockBG,
                           upgradeCarPrefabs, upgradeCarScroll, _buttonMyHotel, btnUpgrade, btnPlay, btnSetting,
-                          _uiLayoutUpdate, _playButtonAnimation, chapterChestController))
+                           _uiLayoutUpdate, _playButtonAnimation, chapterChestController, watchVideoIcon,
+                          btnHotSeasonLobby, hotSeasonManager))
 };
 
 }  // namespace velmora

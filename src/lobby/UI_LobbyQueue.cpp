@@ -6,6 +6,8 @@
 #include "lobby/LobbySales.h"
 #include "lobby/UI_Lobby.h"
 #include "lobby/chests/ChapterChestController.h"
+#include "lobby/daily/UI_DailyGift.h"
+#include "lobby/season/HotSeasonManager.h"
 #include "lobby/hotels/UI_NewHotelUnlock.h"
 #include "screens/upgrades/GlobalFunction.h"
 #include "screens/upgrades/PopupCatalog.h"
@@ -26,6 +28,7 @@ bool UI_Lobby::IsBusyBeforeUpgrades() const {
 Task UI_Lobby::PopupQueue() {
     co_await Until([this] { return chapterChestController->isUpdated && IsLayerOpenDone(); });
     TutorialLink::RequestTut(TutPositionShow::LOBBY);
+    if (hotSeasonManager) hotSeasonManager->RequestHotSeason();
     MenuScene::Instance()->isActive = true;
     co_await Until([] { return ChapterChestController::isAllowOpenBox(); });
     Log::Info("is allow open box done : {}", ChapterChestController::isAllowOpenBox());
@@ -35,6 +38,7 @@ Task UI_Lobby::PopupQueue() {
 // What is due, in this order; the layers queued here open one after another.
 void UI_Lobby::OnChestsChecked() {
     isCheckingChests = false;
+    if (!UI_DailyGift::IsReceivedGiftToday()) UICanvasController::Instance()->ShowLayerToQueueCache(UICanvasKey::DAILY);
     LobbySales::RefreshPack();
     UI_NewHotelUnlock::CheckUnlockNewHotel(GameDataManager::Instance()->GetCurrentRegionData());
     PopupCatalog::CheckShowCatalogAtLobby();

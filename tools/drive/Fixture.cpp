@@ -9,11 +9,13 @@
 #include "drive/Sight.h"
 #include "lobby/UI_Lobby.h"
 #include "lobby/chests/ChapterChestController.h"
+#include "lobby/daily/UI_DailyGift.h"
 #include "platform/ParseNumber.h"
 #include "screens/upgrades/PopupCatalog.h"
 #include "shell/clock/TimeManager.h"
 #include "shell/loading/Loading.h"
 #include "shell/preferences/PlayerPrefs.h"
+#include "shell/preferences/PlayerPrefsX.h"
 #include "ui/layers/UICanvasController.h"
 
 namespace velmora {
@@ -156,6 +158,8 @@ Fixture Fixture::Parse(const Arguments& arguments) {
             fixture.chestDue = Choice(key, value, {"opened", "due"}) == 1;
         } else if (key == "unlock") {
             fixture.unlockDue = Choice(key, value, {"done", "due"}) == 1;
+        } else if (key == "gift") {
+            fixture.giftDue = Choice(key, value, {"taken", "due"}) == 1;
         } else if (key == "tiers") {
             fixture.tiers = static_cast<Tiers>(Choice(key, value, {"base", "expected", "max"}));
         } else {
@@ -177,6 +181,7 @@ void Fixture::StartOn(Session& session) const {
     WriteChests(*this);
     WriteWallet(*this);
     WriteTiers(*this);
+    if (!giftDue) PlayerPrefsX::SetBool(UI_DailyGift::KEY_DAILY_RECEIVED_GIFT_TODAY, true);
     if (!UserDataManager::LocalSave()) throw CommandError("the save could not be written");
 
     session.Restart();
@@ -193,6 +198,11 @@ void Fixture::StartOn(Session& session) const {
     }
     Await(session, "the chest bar", [] { return UI_Lobby::Instance() && UI_Lobby::Instance()->Chests().isUpdated; });
     DismissPopups(session, unlockDue);
+    // A gift that is due was offered and put away untaken, and is offered again, alone.
+    if (giftDue && !UI_DailyGift::IsReceivedGiftToday()) {
+        UICanvasController::Instance()->ShowLayer(UICanvasKey::DAILY);
+        session.Wait(kSettle);
+    }
     if (unlockDue && !UICanvasController::Instance()->GetLayer(UICanvasKey::UNLOCK_NEW_HOTEL_POPUP)) {
         throw CommandError("no hotel's unlock is due: pass its target, and stand the next hotel in");
     }

@@ -27,6 +27,8 @@ struct Fixture {
     bool unlockDue = false;
     /// The chest of the level `passed` is left unopened, and the fixture ends with its popup coming up.
     bool chestDue = false;
+    /// Today's login gift is left open, in place of being counted as taken.
+    bool giftDue = false;
 };
 
 }  // namespace velmora
