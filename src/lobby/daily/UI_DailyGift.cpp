@@ -52,8 +52,9 @@ void DailyGiftElement::SetStateDailyGift(bool isReceived, bool isTodayGift, bool
     if (objToday) objToday->SetActive(today);
     if (today) {
         if (!tweenBeChoose.IsActive()) {
-            tweenBeChoose =
-                ScaleTo(&Object(), kCardPulse, kPulseSeconds).SetEase(Ease::InBounce).SetLoops(kForever, LoopType::Yoyo);
+            tweenBeChoose = ScaleTo(&Object(), kCardPulse, kPulseSeconds)
+                                .SetEase(Ease::InBounce)
+                                .SetLoops(kForever, LoopType::Yoyo);
         }
         return;
     }
@@ -67,7 +68,8 @@ bool DailyGiftElement::IsMarked() const {
 
 bool UI_DailyGift::IsReceivedGiftToday() {
     if (TutorialLink::IsHavingTut()) return true;
-    if (UserDataManager::GetCurrentLevel() + 1 <= kQuietLevels && UserDataManager::GetCurrentLocation() == 0) return true;
+    if (UserDataManager::GetCurrentLevel() + 1 <= kQuietLevels && UserDataManager::GetCurrentLocation() == 0)
+        return true;
     return PlayerPrefsX::GetBool(KEY_DAILY_RECEIVED_GIFT_TODAY, false);
 }
 
@@ -140,8 +142,8 @@ void UI_DailyGift::OnClickClaim() {
     const int today = std::clamp(DayIndex(), 0, static_cast<int>(listDataDay.size()) - 1);
     _tweenDaily.Kill();
     allowDestroy = true;
-    const SceneObject& card = static_cast<size_t>(today) < listDailyGift.size() ? listDailyGift[today]->Object()
-                                                                                 : Object();
+    const SceneObject& card =
+        static_cast<size_t>(today) < listDailyGift.size() ? listDailyGift[today]->Object() : Object();
     for (const RewardElement& reward : listDataDay[today]->listReward) {
         if (reward.rewardType != RewardType::COIN && reward.rewardType != RewardType::DIAMOND) continue;
         UserDataManager::UpdateUserAsset(reward.rewardType, reward.amount * amountFactor, SourceCurrency::DAILY);

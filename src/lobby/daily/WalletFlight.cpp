@@ -16,9 +16,9 @@ void FlyToWallet(const AbsUICanvas& layer, RewardType type, const SceneObject& f
         const SceneObject& figure = counter->Object();
         const SceneObject* icon = figure.Parent() ? figure.Parent()->Find("icon") : nullptr;
         const Vec2 to = (icon ? *icon : figure).WorldPosition();
-        flights->ShowCurrency(type == RewardType::COIN ? GlobalCurrency::CurrencyType::COIN
-                                                       : GlobalCurrency::CurrencyType::DIAMOND,
-                              from.WorldPosition(), to);
+        flights->ShowCurrency(
+            type == RewardType::COIN ? GlobalCurrency::CurrencyType::COIN : GlobalCurrency::CurrencyType::DIAMOND,
+            from.WorldPosition(), to);
         return;
     }
 }

@@ -30,8 +30,9 @@ struct HotSeasonData {
         return static_cast<int>(std::ranges::count(listCheckPoint, true, &HotSeasonCheckPoint::isBigCheckPoint));
     }
 };
-BOOST_DESCRIBE_STRUCT(HotSeasonData, (), (id, contentStartHotSeason, contentTreeHotSeason, activeAtHotel, startAtLevel,
-                                          listCheckPoint, durationMinutes))
+BOOST_DESCRIBE_STRUCT(HotSeasonData, (),
+                      (id, contentStartHotSeason, contentTreeHotSeason, activeAtHotel, startAtLevel, listCheckPoint,
+                       durationMinutes))
 
 /// The tree's pictures: one for each big stop, and a small stop once reached.
 struct HotSeasonResource {

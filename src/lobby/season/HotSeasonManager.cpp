@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "lobby/season/UI_HotSeasonIntroNTree.h"
 #include "shell/clock/TimeManager.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "shell/preferences/PlayerPrefsX.h"
-#include "lobby/season/UI_HotSeasonIntroNTree.h"
 #include "ui/layers/UICanvasController.h"
 
 namespace velmora {

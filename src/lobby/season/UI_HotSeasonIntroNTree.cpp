@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "data/UserDataManager.h"
 #include "engine/async/Wait.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
-#include "data/UserDataManager.h"
 #include "lobby/season/HotSeasonManager.h"
 #include "shell/language/LanguageManager.h"
 #include "shell/language/LocalizeText.h"
@@ -57,7 +57,9 @@ void HotSeasonCheckPointElement::Set(const HotSeasonCheckPoint& point, int level
 }
 
 void HotSeasonCheckPointElement::SetLast() {
-    txtOrder->Object().SetActive(false);
+    // The orders' figure goes with its diamond.
+    SceneObject& order = txtOrder->Object();
+    (order.Parent() && order.Parent() != &Object() ? *order.Parent() : order).SetActive(false);
     SceneObject& level = txtLevel->Object();
     level.SetAnchoredPosition(level.AnchoredPosition() - Vec2{0, kLastLevelDrop});
 }

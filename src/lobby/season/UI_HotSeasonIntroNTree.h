@@ -83,8 +83,8 @@ private:
 
     BOOST_DESCRIBE_CLASS(UI_HotSeasonIntroNTree, (AbsUICanvas), (), (),
                          (prefabElement, parentElement, _uiLayoutUpdate, objModel, treasure, btnOrder, btnOrderTree,
-                          btnOk, txtCountdown, txtContent, objSubContentIntro, objSubContentTree, scrollRect, panelGroup,
-                          _resource, sampleSeason))
+                          btnOk, txtCountdown, txtContent, objSubContentIntro, objSubContentTree, scrollRect,
+                          panelGroup, _resource, sampleSeason))
 };
 
 /// The end of a season; no one opens it yet.
