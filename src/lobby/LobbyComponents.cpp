@@ -5,8 +5,6 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Carousel.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Carousel.h"
 #include "engine/widgets/Image.h"

@@ -90,7 +90,7 @@ private:
     BOOST_DESCRIBE_CLASS(UI_Lobby, (AbsUICanvas), (), (),
                          (levelButtonText, playButton, playButtonSprite, playButtonPressedSprite, lockBG,
                           upgradeCarPrefabs, upgradeCarScroll, _buttonMyHotel, btnUpgrade, btnPlay, btnSetting,
-                           _uiLayoutUpdate, _playButtonAnimation, chapterChestController, watchVideoIcon,
+                          _uiLayoutUpdate, _playButtonAnimation, chapterChestController, watchVideoIcon,
                           btnHotSeasonLobby, hotSeasonManager))
 };
 
