@@ -9,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "lobby/rewards/RewardReceiveController.h"
 #include "platform/SaveStore.h"
+#include "shell/language/LocalizeText.h"
 
 namespace velmora {
 namespace {
@@ -37,6 +38,7 @@ void PopupReceiveReward::Init(const ChapterChest& data, Action onClosed, Action 
         }
     }
     if (!skin.empty()) _skeletonBox->SetSkin(skin);
+    if (txtTitle) txtTitle->SetLanguageId(data.bigChest ? "chest_big_title" : "chest_title");
     _skeletonBox->SetEmptyAnimation(0, 0);
     _skeletonBox->SetToSetupPose();
 

@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class LocalizeText;
 class ParticleSystem;
 class RewardReceiveController;
 class Skeleton;
@@ -46,6 +47,7 @@ private:
     Ref<RewardReceiveController> _rewardReceiveController;
     /// Says what to do while the chest waits for its tap.
     OptionalRef<SceneObject> _hint;
+    OptionalRef<LocalizeText> txtTitle;
 
     ChapterChest _data;
     Action callback, onGranted;
@@ -53,7 +55,8 @@ private:
 
     BOOST_DESCRIBE_CLASS(PopupReceiveReward, (AbsUICanvas), (), (),
                          (topRight, _openBoxParticle, _idleBoxParticle, _skeletonBox, _drop, _idle1, _idle2, _open,
-                          _buttonTap, _buttonReceive, _coinAmount, _gemAmout, _rewardReceiveController, _hint))
+                          _buttonTap, _buttonReceive, _coinAmount, _gemAmout, _rewardReceiveController, _hint,
+                          txtTitle))
 };
 
 }  // namespace velmora
