@@ -45,6 +45,7 @@ void UI_WatchVideoLobby::ShowLayer() {
     objRewardDiamond->SetActive(false);
     objGift->SetActive(true);
     txtWatchAds->SetLanguageId("video_lobby_watch");
+    if (objVideoMark) objVideoMark->SetActive(true);
     if (txtAmount) txtAmount->SetLanguageId("video_lobby_amount", maxGemPerWatch);
     isComplete = false;
 }
@@ -79,6 +80,7 @@ void UI_WatchVideoLobby::OnWatchVideoDone(bool isDone) {
     objBlock->SetActive(false);
     if (!isDone) return;
     txtWatchAds->SetLanguageId("video_lobby_claim");
+    if (objVideoMark) objVideoMark->SetActive(false);
     objRewardDiamond->SetActive(true);
     objGift->SetActive(false);
     isComplete = true;

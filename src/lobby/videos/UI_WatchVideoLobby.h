@@ -31,12 +31,14 @@ private:
     Ref<LocalizeText> txtWatchAds;
     Ref<SceneObject> objRewardDiamond, objGift, objBlock;
     OptionalRef<LocalizeText> txtAmount;
+    /// The button's video mark, gone once there is only the reward to take.
+    OptionalRef<SceneObject> objVideoMark;
     int maxAmountWatchVideo = 2;
     int maxGemPerWatch = 1;
     bool isComplete = false;
 
     BOOST_DESCRIBE_CLASS(UI_WatchVideoLobby, (AbsUICanvas), (), (),
-                         (btnWatch, txtWatchAds, objRewardDiamond, objGift, objBlock, txtAmount))
+                         (btnWatch, txtWatchAds, objRewardDiamond, objGift, objBlock, txtAmount, objVideoMark))
 };
 
 }  // namespace velmora
