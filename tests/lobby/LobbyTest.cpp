@@ -25,37 +25,16 @@ public:
     static int Greeted() { return PlayerPrefs::GetInt(LobbyGreeting::KEY_SHOWED_GREETING_USER, -1); }
 };
 
-// An upgrade that ends while the game is closed queues its delivery, after the catalogue's reminder.
-constexpr std::string_view kUpgradeRunning = R"(fixture passed=5 coins=500
-tap btnUpgrade
-until layers CATALOG 2
-wait 1
-tap _buttonBuy
-wait 0.5
-tap btnClose
-wait 1)";
-
-constexpr std::string_view kCloseDelivery = R"(until layers CATALOG 5
-wait 1
-tap btnClose
-until layers POPUP_DELIVERY 3
-wait 2.5
-tap hit
-wait 2
-tap _buttonOkay
-wait 1.5)";
-
 TEST_F(LobbyTest, GreetsOnceOnALaterDayWhenTheLastPopupHasClosed) {
-    Drive(kUpgradeRunning);
+    Drive("fixture passed=7 tiers=max\n wait 3");
     EXPECT_EQ(Greeted(), -1);
-    Drive("wait 3");
     EXPECT_FALSE(IsGreeting()) << "a new player is not greeted on the first day";
 
     Restart(1440);
     EXPECT_EQ(Greeted(), 0);
-    Drive("until layers CATALOG 5");
-    EXPECT_FALSE(IsGreeting()) << "not while a popup is still to come";
-    Drive(kCloseDelivery);
+    Drive("until layers DAILY 5\n wait 1");
+    EXPECT_FALSE(IsGreeting()) << "not while the day's gift is open";
+    Drive("tap btnClaim\n until layers !DAILY 5\n wait 1");
     EXPECT_TRUE(IsGreeting());
     EXPECT_EQ(Greeted(), 1);
 
@@ -65,16 +44,49 @@ TEST_F(LobbyTest, GreetsOnceOnALaterDayWhenTheLastPopupHasClosed) {
         "wait 3");
     EXPECT_FALSE(IsGreeting());
     Restart(5);
-    Drive("wait 3");
+    Drive("wait 3\n expect layers !DAILY");
     EXPECT_FALSE(IsGreeting());
 }
 
-TEST_F(LobbyTest, AGreetingDueWaitsForAVisitThatQueuesSomething) {
-    Drive("fixture passed=2");
+// A level won up to a chest, and the game left on the win screen while an upgrade runs out: the next day's start
+// offers the chest, then the day's gift, the catalogue's reminder and the delivery, greets last and leaves the
+// lobby free.
+TEST_F(LobbyTest, ANewDayOffersWhatIsDueInItsOrderAndGreetsLast) {
+    Drive(R"(fixture passed=7 coins=2000 tiers=expected
+tap btnUpgrade
+until layers CATALOG 2
+wait 1
+tap _buttonBuy
+wait 0.5
+tap btnClose
+wait 1
+play
+bot human
+expect passed 8)");
     Restart(1440);
-    Drive("wait 3\n expect layers CANVAS_MAIN_MENU\n expect layers !CATALOG");
+    Drive(R"(until layers POPUP_OPENREWARD 5
+expect layers !DAILY
+until targets chestTap 3
+tap chestTap
+until targets _buttonReceive 3
+wait 2.5
+tap _buttonReceive
+until layers DAILY 5
+expect layers !POPUP_DELIVERY
+wait 1
+tap btnClaim
+until layers CATALOG 5
+expect layers !POPUP_DELIVERY
+wait 1
+tap btnClose
+until layers POPUP_DELIVERY 5)");
     EXPECT_FALSE(IsGreeting());
-    EXPECT_EQ(Greeted(), 0);
+    Drive("wait 2.5\n tap hit\n wait 2\n tap _buttonOkay\n until layers !POPUP_DELIVERY 3\n wait 0.5");
+    EXPECT_TRUE(IsGreeting());
+    // The hotel shows the new tier, and the lobby comes back unlocked.
+    Drive(
+        "until layers !CANVAS_MAIN_MENU 3\n until layers CANVAS_MAIN_MENU 10\n until targets btnPlay 5\n expect "
+        "targets !lockBG");
 }
 
 TEST_F(LobbyTest, TheVideosForALifeComeBackOnTheNextDay) {
