@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/attribution/AdjustSdkManager.h"
+#include "services/social/FacebookManager.h"
 #include "shell/loading/Loading.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "ui/widgets/PlayButtonAnimation.h"
@@ -23,6 +24,7 @@ void StartScene::OnStart() {
     objButtonStart->Get<Button>()->onClick.Add(this, &StartScene::LoadGamePlay);
     Application::Current().targetFrameRate = kFrameRate;
     StartTask(StartAttribution());
+    FacebookManager::Instance()->Init();
     StartTask([this]() -> Task {
         co_await Seconds(kButtonDelay);
         EnableButton();

@@ -5,10 +5,13 @@
 #include "services/analytics/FirebaseManager.h"
 #include "services/attribution/AdjustSdkManager.h"
 #include "services/dormant/FirebaseDatabaseController.h"
+#include "services/notifications/NotificationController.h"
 #include "services/settings/LocalizeElement.h"
 #include "services/settings/UI_Localize.h"
 #include "services/settings/UI_Setting.h"
 #include "services/settings/UI_TermOfUse.h"
+#include "services/social/FacebookManager.h"
+#include "services/social/InAppReviewManager.h"
 
 namespace velmora {
 
@@ -16,6 +19,7 @@ void RegisterServicesComponents(ComponentTypes& types) {
     types.Add<UI_Setting, UI_Localize, LocalizeData, LocalizeElement, UI_TermOfUse>();
     types.Add<FirebaseManager, FirebaseDatabaseController>();
     types.Add<AdjustSdkManager, AdManager>();
+    types.Add<InAppReviewManager, FacebookManager, NotificationController>();
 }
 
 }  // namespace velmora

@@ -7,8 +7,10 @@
 #include "platform/desktop/DesktopAnalytics.h"
 #include "platform/desktop/DesktopAttribution.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
 #include "platform/desktop/DesktopSaveStore.h"
+#include "platform/desktop/DesktopSocial.h"
 #include "platform/desktop/SavedPreferences.h"
 #include "platform/desktop/UserFolder.h"
 
@@ -31,6 +33,9 @@ void ProvideDesktopPlatform(Application& app, const DesktopPlatform& platform) {
     app.Provide<RemoteConfigService>(std::make_shared<DesktopRemoteConfig>(folder, settings.remoteConfigUrl));
     app.Provide<AttributionService>(std::make_shared<DesktopAttribution>(folder, *platform.clock));
     app.Provide<AdService>(std::make_shared<DesktopAds>());
+    app.Provide<ReviewService>(std::make_shared<DesktopReview>(folder, *platform.clock));
+    app.Provide<SocialService>(std::make_shared<DesktopSocial>(folder, *platform.clock));
+    app.Provide<NotificationService>(std::make_shared<DesktopNotifications>(folder));
 }
 
 }  // namespace velmora

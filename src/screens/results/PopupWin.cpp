@@ -20,6 +20,7 @@
 #include "services/analytics/AnalyticHelper.h"
 #include "services/attribution/AdjustSdkManager.h"
 #include "services/remote/RemoteValues.h"
+#include "services/social/InAppReviewManager.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "ui/bubbles/UI_Description.h"
 #include "ui/layers/UICanvasController.h"
@@ -259,7 +260,7 @@ void PopupWin::OnDisable() {
     GameDataManager::RemoveDataAssetUpdate(this, &PopupWin::OnUserDataChange);
     _tweenSunShine.Kill();
     _tweenWatchAds.Kill();
-    SaleLink::LogShowReview();
+    if (const auto review = InAppReviewManager::Instance()) review->LogShowReview();
 }
 
 void PopupWin::OnDestroy() {

@@ -8,10 +8,6 @@ void SaleLink::LogEndGame(bool isWin) {
     if (const auto& log = AppState<SaleLink>().logEndGame) log(isWin);
 }
 
-void SaleLink::LogShowReview() {
-    if (const auto& log = AppState<SaleLink>().logShowReview) log();
-}
-
 std::optional<SalePackOffer> SaleLink::AllowedPack(int packId) {
     const auto& find = AppState<SaleLink>().allowedPack;
     return find ? find(packId) : std::nullopt;

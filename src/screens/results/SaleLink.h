@@ -15,14 +15,12 @@ struct SalePackOffer {
     std::vector<RewardElement> rewards;
 };
 
-/// How the result screens reach the sale packs, the store and the review prompt, which sit above them or come later:
+/// How the result screens reach the sale packs and the store, which sit above them or come later:
 /// `AppState<SaleLink>()`. While a part is unbound, no pack is on offer and nothing is reported.
 class SaleLink {
 public:
     /// A level has ended, won or lost: the sale packs keep count.
     static void LogEndGame(bool isWin);
-    /// The review prompt may ask now.
-    static void LogShowReview();
     /// The pack of that id, when the store is ready and the pack may be offered now.
     static std::optional<SalePackOffer> AllowedPack(int packId);
     /// The pack has been shown to the player.
@@ -31,7 +29,6 @@ public:
     static void OpenPack(int packId, std::function<void(bool bought)> onClosed);
 
     std::function<void(bool)> logEndGame;
-    std::function<void()> logShowReview;
     std::function<std::optional<SalePackOffer>(int)> allowedPack;
     std::function<void(int)> showPack;
     std::function<void(int, std::function<void(bool)>)> openPack;

@@ -5,13 +5,9 @@
 #include "ui/layers/UICanvasController.h"
 
 namespace velmora {
-namespace {
-
-bool IsNotifyOn() {
-    return PlayerPrefsX::GetBool(UI_Setting::KEY_UI_SETTING_ENABLE_NOTIFY, true);
+bool UI_Setting::IsNotifyOn() {
+    return PlayerPrefsX::GetBool(KEY_UI_SETTING_ENABLE_NOTIFY, true);
 }
-
-}  // namespace
 
 void UI_Setting::StartLayer() {
     AbsUICanvas::StartLayer();

@@ -10,6 +10,9 @@ class UI_Setting : public AbsUICanvas {
 public:
     static constexpr std::string_view KEY_UI_SETTING_ENABLE_NOTIFY = "KEY_UI_SETTING_ENABLE_NOTIFY";
 
+    /// The player's notification switch: while it is off, no reminder is booked.
+    static bool IsNotifyOn();
+
     void StartLayer() override;
     void ShowLayer() override;
 
