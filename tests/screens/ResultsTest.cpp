@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "data/UserDataManager.h"
 #include "engine/core/Application.h"
 #include "game_support/GameTest.h"
@@ -5,6 +7,7 @@
 #include "level/guests/GuestFactory.h"
 #include "level/timers/GameTimer.h"
 #include "lobby/chests/ChapterChestController.h"
+#include "platform/desktop/DesktopSocial.h"
 #include "screens/results/LoseSuggestionUpgrade.h"
 #include "screens/results/PopupWin.h"
 #include "screens/upgrades/PopupCatalog.h"
@@ -256,6 +259,21 @@ TEST_F(ResultsTest, WithoutLivesRetryOffersARefillAndTheLoseScreenStays) {
     Start("remote SECOND_CHACNE_LEVEL 99\nfixture passed=13 coins=100 gems=20 lives=1");
     RunOutTheClock();
     Drive("until layers LOSE 8\nwait 0.5\nexpect lives 0\ntap retry\nwait 0.5\nexpect layers LOSE\nexpect lives 0");
+}
+
+TEST_F(ResultsTest, TheRatingPromptIsAskedAsTheWinOfTheThirdLevelClosesAndNotAfterTheThirteenth) {
+    const auto launches = [&] {
+        std::ifstream file(userFolder.Path() / DesktopReview::kFileName);
+        int count = 0;
+        for (std::string line; std::getline(file, line);) count += line.find("\"launch\"") != std::string::npos;
+        return count;
+    };
+    for (const auto& [fixture, expected] : {std::pair{"fixture passed=2 coins=100", 1}, {"fixture passed=12", 1}}) {
+        Start(fixture);
+        Win();
+        Drive("wait 5\n tap nextButton\n until gameState Default 2\n wait 0.2");
+        EXPECT_EQ(launches(), expected) << fixture;
+    }
 }
 
 }  // namespace
