@@ -9,6 +9,8 @@
 #include "screens/results/LobbyHandOff.h"
 #include "screens/upgrades/UpgradeLobby.h"
 #include "services/analytics/AnalyticHelper.h"
+#include "services/store/InAppPurchaseController.h"
+#include "ui/ShopDoor.h"
 
 namespace velmora {
 namespace {
@@ -39,6 +41,13 @@ void BindLobbyHandOff() {
     };
 }
 
+void BindStore() {
+    AppState<ShopDoor>().isStoreReady = [] {
+        const InAppPurchaseController* store = InAppPurchaseController::Find();
+        return store && store->IsInitialized();
+    };
+}
+
 }  // namespace
 
 void BindFloors() {
@@ -46,6 +55,7 @@ void BindFloors() {
     BindAnalytics();
     BindUpgradeLobby();
     BindLobbyHandOff();
+    BindStore();
     Application::Current().Provide<LevelScreens>(std::make_shared<GameScreens>());
     AppState<UserDataEvents>().onInfiniteLives.Add(
         nullptr, [](int minutes) { LivesManager::Instance()->GiveInifinite(minutes); });

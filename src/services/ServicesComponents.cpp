@@ -12,6 +12,7 @@
 #include "services/settings/UI_TermOfUse.h"
 #include "services/social/FacebookManager.h"
 #include "services/social/InAppReviewManager.h"
+#include "services/store/InAppPurchaseController.h"
 
 namespace velmora {
 
@@ -20,6 +21,7 @@ void RegisterServicesComponents(ComponentTypes& types) {
     types.Add<FirebaseManager, FirebaseDatabaseController>();
     types.Add<AdjustSdkManager, AdManager>();
     types.Add<InAppReviewManager, FacebookManager, NotificationController>();
+    types.Add<InAppPurchaseController>();
 }
 
 }  // namespace velmora

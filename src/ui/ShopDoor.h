@@ -4,8 +4,8 @@
 
 namespace velmora {
 
-/// The way into the shop from anywhere: `ShopDoor::Open()`. The store binds `AppState<ShopDoor>().isStoreReady`;
-/// while it is unbound or not ready, the player is told that the shop cannot open.
+/// The way into the shop from anywhere: `ShopDoor::Open()`. The app binds `AppState<ShopDoor>().isStoreReady` to the
+/// store; while it is unbound or not ready, the player is told that the shop cannot open.
 class ShopDoor {
 public:
     static void Open();

@@ -25,10 +25,23 @@ void TakeEvents(Session& session, const Arguments&, Json& answer) {
 void SetService(Session& session, const Arguments& arguments, Json&) {
     static const std::map<std::string, AdScript, std::less<>> ads = {
         {"reward", AdScript::Reward}, {"close", AdScript::Close}, {"fail", AdScript::Fail}, {"show", AdScript::Show}};
-    const auto found = ads.find(arguments.Word(1));
-    if (arguments.Word(0) != "ads" || found == ads.end()) throw CommandError("expected: service ads reward|close|fail");
-    session.adScript = found->second;
-    session.ApplyAdScript();
+    static const std::map<std::string, StoreScript, std::less<>> store = {
+        {"buy", StoreScript::Buy},     {"cancel", StoreScript::Cancel},   {"fail", StoreScript::Fail},
+        {"defer", StoreScript::Defer}, {"offline", StoreScript::Offline}, {"sheet", StoreScript::Sheet}};
+    const std::string_view service = arguments.Word(0);
+    if (service == "ads") {
+        const auto found = ads.find(arguments.Word(1));
+        if (found == ads.end()) throw CommandError("expected: service ads reward|close|fail|show");
+        session.adScript = found->second;
+        session.ApplyAdScript();
+    } else if (service == "store") {
+        const auto found = store.find(arguments.Word(1));
+        if (found == store.end()) throw CommandError("expected: service store buy|cancel|fail|defer|offline|sheet");
+        session.storeScript = found->second;
+        session.ApplyStoreScript();
+    } else {
+        throw CommandError("expected: service ads|store ...");
+    }
 }
 
 }  // namespace

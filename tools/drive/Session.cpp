@@ -64,12 +64,17 @@ void Session::Start() {
     for (const auto& [path, original] : options.standIns) Content::StandIn(path, original);
     game->app.Provide<AnalyticsService>(std::make_shared<EventRecorder>(AppService<AnalyticsService>(), events));
     ApplyAdScript();
+    ApplyStoreScript();
     Screen::Resize(options.size);
     Frame();
 }
 
 void Session::ApplyAdScript() {
     dynamic_cast<DesktopAds&>(AppService<AdService>()).script = adScript;
+}
+
+void Session::ApplyStoreScript() {
+    dynamic_cast<DesktopStore&>(AppService<StoreService>()).script = storeScript;
 }
 
 Renderer& Session::GetRenderer() {

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "platform/ManualClock.h"
 #include "platform/desktop/DesktopAds.h"
+#include "platform/desktop/DesktopStore.h"
 
 namespace velmora {
 
@@ -56,6 +57,9 @@ public:
     /// What videos do, in this run and the next ones: unseen, they are watched to the end unless told otherwise.
     AdScript adScript = AdScript::Reward;
     void ApplyAdScript();
+    /// What the store does, in this run and the next ones: unseen, each purchase is paid unless told otherwise.
+    StoreScript storeScript = StoreScript::Buy;
+    void ApplyStoreScript();
     /// The analytics events that the `events` command has not yet taken.
     std::vector<RecordedEvent> events;
 

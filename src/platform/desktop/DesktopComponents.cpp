@@ -4,12 +4,13 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "platform/desktop/TestStoreSheet.h"
 #include "platform/desktop/TestVideo.h"
 
 namespace velmora {
 
 void RegisterDesktopComponents(ComponentTypes& types) {
-    types.Add<TestVideo>();
+    types.Add<TestVideo, TestStoreSheet>();
 }
 
 }  // namespace velmora

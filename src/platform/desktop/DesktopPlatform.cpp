@@ -11,6 +11,7 @@
 #include "platform/desktop/DesktopRemoteConfig.h"
 #include "platform/desktop/DesktopSaveStore.h"
 #include "platform/desktop/DesktopSocial.h"
+#include "platform/desktop/DesktopStore.h"
 #include "platform/desktop/SavedPreferences.h"
 #include "platform/desktop/UserFolder.h"
 
@@ -36,6 +37,7 @@ void ProvideDesktopPlatform(Application& app, const DesktopPlatform& platform) {
     app.Provide<ReviewService>(std::make_shared<DesktopReview>(folder, *platform.clock));
     app.Provide<SocialService>(std::make_shared<DesktopSocial>(folder, *platform.clock));
     app.Provide<NotificationService>(std::make_shared<DesktopNotifications>(folder));
+    app.Provide<StoreService>(std::make_shared<DesktopStore>(folder));
 }
 
 }  // namespace velmora
