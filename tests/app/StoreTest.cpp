@@ -1,0 +1,155 @@
+#include "data/UserDataManager.h"
+#include "engine/core/Application.h"
+#include "game_support/GameTest.h"
+#include "platform/desktop/DesktopStore.h"
+#include "services/store/InAppPurchaseController.h"
+#include "services/store/ProductGrants.h"
+#include "shell/preferences/PlayerPrefs.h"
+#include "ui/ShopDoor.h"
+
+namespace velmora {
+namespace {
+
+const std::string& Gems110() {
+    return ProductDefine::GEM_2.productId;
+}
+
+/// The store in a real game, whose grants give 110 diamonds for the 110-diamond product and count how often.
+class StoreTest : public GameTest {
+public:
+    StoreTest() { Drive("fixture gems=0"); }
+
+    /// What a start does: sets the grant, then brings up the store.
+    void StartStore() {
+        ProductGrants::Set(Gems110(), [this](const std::string&) {
+            ++grants;
+            UserDataManager::UpdateUserAsset(RewardType::DIAMOND, 110, SourceCurrency::SHOP);
+        });
+        Controller().InitializePurchasing(ProductDefine::arr, {},
+                                          [this](const std::string& id) { restored.push_back(id); });
+        Drive("wait 1");
+    }
+
+    void Restart() {
+        grants = 0;
+        Drive("restart\nuntil targets objButtonStart\ntap objButtonStart\nuntil loading false\nwait 1");
+    }
+
+    static InAppPurchaseController& Controller() { return *InAppPurchaseController::Find(); }
+    static DesktopStore& Store() { return dynamic_cast<DesktopStore&>(AppService<StoreService>()); }
+
+    void Buy(const std::string& id) {
+        Controller().BuyProductID(id, [this](const std::string& bought) { answered.push_back(bought); });
+        Drive("wait 1");
+    }
+
+    int grants = 0;
+    std::vector<std::string> answered, restored;
+};
+
+TEST_F(StoreTest, APaidPurchaseIsGrantedOnceSavedAndThenFinished) {
+    EXPECT_FALSE(ShopDoor::IsStoreReady());
+    StartStore();
+    ASSERT_TRUE(ShopDoor::IsStoreReady());
+    EXPECT_EQ(Controller().GetPrice(Gems110()), "$4.99");
+    EXPECT_EQ(Controller().GetAllProducts()->size(), 26u);
+
+    Drive("events");
+    Buy(Gems110());
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(UserDataManager::GetGem(), 110);
+    EXPECT_THAT(answered, testing::ElementsAre(Gems110()));
+    EXPECT_TRUE(Store().PendingPurchases().empty());
+
+    // Nothing comes again at the next start, and the wallet kept what it was given.
+    Restart();
+    StartStore();
+    EXPECT_EQ(grants, 0);
+    EXPECT_EQ(UserDataManager::GetGem(), 110);
+}
+
+TEST_F(StoreTest, ACancelledOrDeclinedOrOfflinePurchaseGrantsNothing) {
+    StartStore();
+    for (const char* script : {"cancel", "fail", "offline"}) {
+        SCOPED_TRACE(script);
+        Drive(fmt::format("service store {}", script));
+        Buy(Gems110());
+        EXPECT_EQ(grants, 0);
+        EXPECT_TRUE(answered.empty());
+        EXPECT_TRUE(Store().PendingPurchases().empty());
+        Drive("until layers POPUP 2\nwait 1\ntap btnClose\nuntil layers !POPUP 2");
+    }
+
+    // Offline from the start, the store never becomes ready.
+    Restart();
+    StartStore();
+    EXPECT_FALSE(Controller().IsInitialized());
+    EXPECT_FALSE(ShopDoor::IsStoreReady());
+}
+
+TEST_F(StoreTest, ADeferredPurchaseIsGrantedByItsProductAtTheNextStart) {
+    StartStore();
+    Drive("service store defer");
+    Buy(Gems110());
+    EXPECT_EQ(grants, 0);
+    ASSERT_EQ(Store().PendingPurchases().size(), 1u);
+
+    Drive("service store buy");
+    Restart();
+    StartStore();
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(UserDataManager::GetGem(), 110);
+    // No request in this run: the restore callback learns what came.
+    EXPECT_THAT(restored, testing::ElementsAre(Gems110()));
+    EXPECT_TRUE(Store().PendingPurchases().empty());
+}
+
+TEST_F(StoreTest, AKillBetweenTheSavedGrantAndTheFinishDoesNotGrantTwice) {
+    StartStore();
+    Drive("service store defer");
+    Buy(Gems110());
+    const StorePurchase paid = Store().PendingPurchases().at(0);
+    // As if the last run had granted and saved it, and was killed before telling the store.
+    UserDataManager::UpdateUserAsset(RewardType::DIAMOND, 110, SourceCurrency::SHOP);
+    PlayerPrefs::SetInt(InAppPurchaseController::GrantedKey(paid.transactionId), 1);
+
+    Restart();
+    StartStore();
+    EXPECT_EQ(grants, 0);
+    EXPECT_EQ(UserDataManager::GetGem(), 110);
+    EXPECT_TRUE(Store().PendingPurchases().empty());
+    EXPECT_FALSE(PlayerPrefs::HasKey(InAppPurchaseController::GrantedKey(paid.transactionId)));
+}
+
+TEST_F(StoreTest, APurchaseThatNoPackSellsWaitsUntilOneDoes) {
+    StartStore();
+    const std::string& unsold = ProductDefine::PRICE_72.productId;
+    Drive("service store defer");
+    Buy(unsold);
+    Restart();
+    StartStore();
+    EXPECT_EQ(Store().PendingPurchases().size(), 1u);
+
+    Restart();
+    int given = 0;
+    ProductGrants::Set(unsold, [&](const std::string&) { ++given; });
+    StartStore();
+    EXPECT_EQ(given, 1);
+    EXPECT_TRUE(Store().PendingPurchases().empty());
+}
+
+TEST_F(StoreTest, TheSheetSaysNoMoneyIsChargedAndBuysOrCancels) {
+    StartStore();
+    Drive("service store sheet");
+    Controller().BuyProductID(Gems110(), {});
+    Drive("wait 1\nlook");
+    Drive("tap btnCancel\nuntil layers POPUP 2\nwait 1");
+    EXPECT_EQ(grants, 0);
+    Drive("tap btnClose\nuntil layers !POPUP 2");
+    Controller().BuyProductID(Gems110(), {});
+    Drive("wait 1\ntap btnBuy\nwait 1");
+    EXPECT_EQ(grants, 1);
+}
+
+}  // namespace
+}  // namespace velmora
