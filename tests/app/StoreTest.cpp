@@ -138,6 +138,14 @@ TEST_F(StoreTest, APurchaseThatNoPackSellsWaitsUntilOneDoes) {
     EXPECT_TRUE(Store().PendingPurchases().empty());
 }
 
+TEST_F(StoreTest, AFixtureStartsWithNoPurchaseWaiting) {
+    StartStore();
+    Drive("service store defer");
+    Buy(Gems110());
+    Drive("fixture");
+    EXPECT_TRUE(Store().PendingPurchases().empty());
+}
+
 TEST_F(StoreTest, TheSheetSaysNoMoneyIsChargedAndBuysOrCancels) {
     StartStore();
     Drive("service store sheet");

@@ -11,6 +11,7 @@
 #include "lobby/chests/ChapterChestController.h"
 #include "lobby/daily/UI_DailyGift.h"
 #include "platform/ParseNumber.h"
+#include "platform/desktop/DesktopStore.h"
 #include "screens/upgrades/PopupCatalog.h"
 #include "shell/clock/TimeManager.h"
 #include "shell/loading/Loading.h"
@@ -42,6 +43,8 @@ void EraseSave(const std::filesystem::path& userFolder) {
     for (const auto& file : std::filesystem::directory_iterator(userFolder)) {
         if (file.path().filename().string().starts_with("save.db")) remove(file.path());
     }
+    // A fresh player has no purchase waiting in the store.
+    std::filesystem::remove(userFolder / DesktopStore::kFileName);
 }
 
 /// The hotels before the fixture's are played as far as it takes to open the next.
