@@ -3,6 +3,7 @@
 #include "screens/hud/HudComponents.h"
 #include "screens/popups/PopupComponents.h"
 #include "screens/results/ResultComponents.h"
+#include "screens/shop/ShopComponents.h"
 #include "screens/upgrades/UpgradeComponents.h"
 
 namespace velmora {
@@ -12,6 +13,7 @@ void RegisterScreensComponents(ComponentTypes& types) {
     RegisterResultComponents(types);
     RegisterPopupComponents(types);
     RegisterUpgradeComponents(types);
+    RegisterShopComponents(types);
 }
 
 }  // namespace velmora

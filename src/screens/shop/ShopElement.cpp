@@ -1,0 +1,84 @@
+#include "screens/shop/ShopElement.h"
+
+#include "engine/tween/Tweens.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "screens/shop/UI_Shop.h"
+#include "shell/language/LocalizeText.h"
+#include "ui/widgets/UI_RewardObject.h"
+
+namespace velmora {
+
+void SaleElement::SetSaleEnableState(bool isEnable) {
+    lineObj->SetActive(isEnable);
+    objSaleAmount->SetActive(isEnable);
+    objSaleTag->SetActive(isEnable);
+}
+
+void SaleElement::SetValueAmount(std::string_view value) {
+    salePrice->SetText(value);
+}
+
+void ShopElement::Init(UI_Shop* shop, Action action) {
+    controller = shop;
+    actionOnClick = std::move(action);
+    originalScale = Object().Scale();
+    txtPrice->SetText("loading..");
+    btnOnClickBuy->onClick.RemoveAll(this);
+    btnOnClickBuy->onClick.Add(this, &ShopElement::OnClickBuy);
+}
+
+void ShopElement::OnClickBuy() {
+    if (actionOnClick) actionOnClick();
+}
+
+void ShopElement::SetData(Sprite icon, std::string_view packName, std::string_view value, std::string_view) {
+    imgPack->sprite = std::move(icon);
+    if (txtPackName) txtPackName->SetLanguageId(std::string(packName));
+    txtValue->SetText(value);
+}
+
+void ShopElement::SetPrice(std::string_view price) {
+    txtPrice->SetText(price);
+}
+
+void ShopElement::SetEnableSale(bool isEnable) {
+    if (saleElement) saleElement->SetSaleEnableState(isEnable);
+}
+
+void ShopElement::SetPriceSale(std::string_view value) {
+    if (saleElement) saleElement->SetValueAmount(value);
+}
+
+void ShopElement::DoScaleDown(float time) {
+    ScaleTo(Object(), 0.f, time).SetEase(Ease::InQuad).IgnoreTimeScale();
+}
+
+void ShopElement::DoScaleUp(float time) {
+    Object().SetScale(0.f);
+    ScaleTo(Object(), originalScale, time).SetEase(Ease::InQuad).IgnoreTimeScale();
+}
+
+void ShopElement::SetActive(bool isActive) {
+    Object().SetActive(isActive);
+}
+
+bool ShopElement::isActiving() const {
+    return Object().IsActive();
+}
+
+void ShopElementBig::SetData(Sprite icon, std::string_view packName, std::string_view value, std::string_view label) {
+    ShopElement::SetData(std::move(icon), packName, value, label);
+    objLabel->SetActive(!label.empty());
+    if (!label.empty()) txtLabel->SetLanguageId(label);
+}
+
+void ShopElementBig::ShowDataReward(int index, Sprite avatar, std::string_view amount, RewardType type) {
+    SceneObject& slot = *listPositionExtraReward.at(static_cast<size_t>(index));
+    slot.SetActive(true);
+    UI_RewardObject& reward = objReward.Instantiate<UI_RewardObject>(&slot);
+    reward.Init(type);
+    reward.SetValue(std::move(avatar), amount);
+}
+
+}  // namespace velmora

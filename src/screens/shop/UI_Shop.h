@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "data/tables/RewardSprite.h"
+#include "engine/assets/Asset.h"
+#include "screens/shop/ShopData.h"
+#include "ui/layers/AbsUICanvas.h"
+
+namespace velmora {
+
+class Button;
+class ScrollView;
+class ShopElement;
+class ShopElementBig;
+
+/// Sells diamond packs and bundles for real money. Three diamond packs and two bundles show at first, the rest behind
+/// the more-offers button. On Saturdays and Sundays, as the shop opens, every tile promises its diamonds doubled.
+class UI_Shop : public AbsUICanvas {
+public:
+    static constexpr int amountBigPackShowFirst = 2;
+    static constexpr int amountSmallPackShowFirst = 3;
+    static constexpr float waitTimeExpandTween = 0.3f;
+
+    static bool IsHaveWeekendSale() { return ShopPacks::IsHaveWeekendSale(); }
+
+    void StartLayer() override;
+    void ShowLayer() override;
+
+    void OnClickSmallPack(int index);
+    void OnClickBigPack(int index);
+    void OnClickMoreOffer();
+
+    /// Every tile is out, the more-offers button gone.
+    bool IsExpanded() const;
+
+private:
+    void ResetLayout();
+    void RefreshPrices();
+    void SetWeekendDecoration(bool isWeekend);
+    Task ExpandOffers();
+
+    Asset<ShopResource> resource;
+    Asset<RewardSprite> listRewardIcon;
+    std::vector<Ref<ShopElement>> listSmallElement;
+    std::vector<Ref<ShopElementBig>> listBigElement;
+    /// The column of the diamond packs kept behind the more-offers button.
+    Ref<SceneObject> objMoreSmall;
+    Ref<Button> btnMoreOffer;
+    Ref<SceneObject> objAntiTouch;
+    OptionalRef<ScrollView> scrollPacks;
+
+    int indexSmallPack = 0;
+    int indexBigPack = 0;
+
+    BOOST_DESCRIBE_CLASS(UI_Shop, (AbsUICanvas), (),
+                         (resource, listRewardIcon, listSmallElement, listBigElement, objMoreSmall, btnMoreOffer,
+                          objAntiTouch, scrollPacks),
+                         ())
+};
+
+}  // namespace velmora
