@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "lobby/UI_Lobby.h"
 #include "screens/results/LobbyHandOff.h"
+#include "screens/shop/ShopData.h"
 #include "screens/upgrades/UpgradeLobby.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/store/InAppPurchaseController.h"
@@ -46,6 +47,7 @@ void BindStore() {
         const InAppPurchaseController* store = InAppPurchaseController::Find();
         return store && store->IsInitialized();
     };
+    ShopPacks::SetGrants();
 }
 
 }  // namespace

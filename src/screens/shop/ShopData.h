@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "data/store/ProductDefine.h"
 #include "data/wallet/RewardElement.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/Sprite.h"
-#include "screens/shop/ShopStore.h"
 
 namespace velmora {
 
@@ -42,9 +42,13 @@ public:
     static bool IsHaveWeekendSale();
     /// The shop's pack sold as that product, or none.
     static std::optional<ShopBankDataPack> FindPack(std::string_view productId);
-    /// Pays the pack of that product into the wallet (its diamonds doubled on a weekend) and saves; false for a
-    /// product that is no pack of the shop.
+    /// Pays the pack of that product into the wallet, its diamonds doubled on a weekend; false for a product that
+    /// is no pack of the shop. Opens nothing: it runs inside the store's save of the purchase.
     static bool GrantProduct(std::string_view productId);
+    /// Makes the store pay every pack of the shop by its product, at whatever start the purchase arrives.
+    static void SetGrants();
+    /// Lists what the pack of that product holds, at its listed amounts.
+    static void ShowPurchaseDone(std::string_view productId);
 };
 
 }  // namespace velmora

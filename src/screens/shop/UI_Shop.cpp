@@ -7,6 +7,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "screens/shop/ShopElement.h"
 #include "services/attribution/AdjustSdkManager.h"
+#include "services/store/InAppPurchaseController.h"
 #include "shell/utilities/StringHelper.h"
 
 namespace velmora {
@@ -76,11 +77,15 @@ void UI_Shop::ResetLayout() {
 }
 
 void UI_Shop::RefreshPrices() {
+    const InAppPurchaseController* store = InAppPurchaseController::Find();
+    const auto price = [store](const ShopBankDataPack& pack) {
+        return store ? store->GetPrice(ProductDefine::IdOf(pack.indexInApp)).value_or("") : std::string();
+    };
     for (size_t j = 0; j < listSmallElement.size() && j < resource->listPackSmall.size(); ++j) {
-        listSmallElement[j]->SetPrice(ShopStore::Price(resource->listPackSmall[j]->indexInApp));
+        listSmallElement[j]->SetPrice(price(*resource->listPackSmall[j]));
     }
     for (size_t i = 0; i < listBigElement.size() && i < resource->listPackBig.size(); ++i) {
-        listBigElement[i]->SetPrice(ShopStore::Price(resource->listPackBig[i]->indexInApp));
+        listBigElement[i]->SetPrice(price(*resource->listPackBig[i]));
     }
 }
 
@@ -91,12 +96,19 @@ void UI_Shop::SetWeekendDecoration(bool isWeekend) {
 
 void UI_Shop::OnClickSmallPack(int index) {
     indexSmallPack = index;
-    ShopStore::Buy(resource->listPackSmall.at(static_cast<size_t>(index))->indexInApp);
+    Buy(*resource->listPackSmall.at(static_cast<size_t>(index)));
 }
 
 void UI_Shop::OnClickBigPack(int index) {
     indexBigPack = index;
-    ShopStore::Buy(resource->listPackBig.at(static_cast<size_t>(index))->indexInApp);
+    Buy(*resource->listPackBig.at(static_cast<size_t>(index)));
+}
+
+void UI_Shop::Buy(const ShopBankDataPack& pack) {
+    // The store pays the pack through the grant of its product; the answer only shows what came.
+    if (InAppPurchaseController* store = InAppPurchaseController::Find()) {
+        store->BuyProductID(ProductDefine::IdOf(pack.indexInApp), &ShopPacks::ShowPurchaseDone);
+    }
 }
 
 void UI_Shop::OnClickMoreOffer() {

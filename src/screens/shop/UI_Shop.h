@@ -38,6 +38,7 @@ private:
     void ResetLayout();
     void RefreshPrices();
     void SetWeekendDecoration(bool isWeekend);
+    void Buy(const ShopBankDataPack& pack);
     Task ExpandOffers();
 
     Asset<ShopResource> resource;

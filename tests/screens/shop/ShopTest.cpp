@@ -3,6 +3,7 @@
 #include "screens/shop/ShopData.h"
 #include "screens/shop/UI_PurchaseDone.h"
 #include "screens/shop/UI_Shop.h"
+#include "services/store/InAppPurchaseController.h"
 #include "ui/layers/UICanvasController.h"
 
 namespace velmora {
@@ -16,34 +17,56 @@ class ShopTest : public GameTest {
 public:
     ShopTest() { Drive("fixture gems=50 coins=100"); }
 
+    /// What the lobby does when it is made: brings up the store.
+    void StartStore() {
+        InAppPurchaseController::Find()->InitializePurchasing(ProductDefine::arr, {}, {});
+        Drive("wait 1");
+    }
+
     static int Amount(RewardType type) { return UserDataManager::GetAmountDataAsset(type); }
 };
 
-TEST_F(ShopTest, APackPaysByItsProductItsDiamondsDoubledOnlyOnAWeekendAndListsThePlainAmounts) {
+TEST_F(ShopTest, APackBoughtByTapsPaysByItsProductItsDiamondsDoubledOnlyOnAWeekendAndListsThePlainAmounts) {
     struct Case {
         DateTime now;
-        const char* productId;
+        const char* tile;
         int gems, coins;
     };
     const Case cases[] = {
-        {kMonday, "com.velmora.110gems", 110, 0},
-        {kSunday, "com.velmora.110gems", 220, 0},
-        {kSaturday, "com.velmora.porter", 640, 4000},
-        {kMonday, "com.velmora.porter", 320, 4000},
+        {kMonday, "small1/btnOnClickBuy", 110, 0},
+        {kSunday, "small1/btnOnClickBuy", 220, 0},
+        {kSaturday, "big1/btnOnClickBuy", 640, 4000},
+        {kMonday, "big1/btnOnClickBuy", 320, 4000},
     };
+    StartStore();
+    Drive("service store buy");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.productId);
+        SCOPED_TRACE(c.tile);
         session.clock->Set(c.now);
         const int gems = Amount(RewardType::DIAMOND), coins = Amount(RewardType::COIN);
-        ASSERT_TRUE(ShopPacks::GrantProduct(c.productId));
-        Drive("wait 0.6\n expect layers PURCHASE_DONE");
+        Drive(
+            fmt::format("until targets btnShop 3\n tap btnShop\n until layers SHOP 2\n wait 0.6\n tap {}\n until "
+                        "layers PURCHASE_DONE 2",
+                        c.tile));
         EXPECT_EQ(Amount(RewardType::DIAMOND) - gems, c.gems);
         EXPECT_EQ(Amount(RewardType::COIN) - coins, c.coins);
-        Drive(fmt::format("expect texts x{}", c.gems / (ShopPacks::IsHaveWeekendSale() ? 2 : 1)));
-        Drive("tap btnOk\n until layers !PURCHASE_DONE 2");
+        Drive(fmt::format("wait 0.6\n expect texts x{}", c.gems / (ShopPacks::IsHaveWeekendSale() ? 2 : 1)));
+        Drive("tap btnOk\n until layers !PURCHASE_DONE 2\n wait 0.6\n tap baseButtonClose\n until layers !SHOP 2");
     }
     EXPECT_FALSE(ShopPacks::GrantProduct("com.velmora.smallwinner1"));
-    EXPECT_FALSE(ShopPacks::GrantProduct("com.velmora.nothing"));
+}
+
+TEST_F(ShopTest, ACancelledPurchaseGrantsNothingAndShowsNoPurchase) {
+    StartStore();
+    Drive("service store cancel\n tap btnShop\n until layers SHOP 2\n wait 0.6\n tap small0/btnOnClickBuy");
+    Drive("until layers POPUP 2\n expect layers !PURCHASE_DONE\n expect gems 50");
+}
+
+TEST_F(ShopTest, TooFewDiamondsInTheExchangeOpenTheShopOnceTheStoreIsReady) {
+    Drive("fixture passed=13 gems=0\n play\n until gameState Play 10");
+    StartStore();
+    Drive("tap btnDisco\n wait 0.5\n tap btnOnExchange\n until layers SHOP 2\n wait 0.6\n expect targets btnMoreOffer");
+    Drive("service store buy\n tap small0/btnOnClickBuy\n until layers PURCHASE_DONE 2\n expect gems 20");
 }
 
 TEST_F(ShopTest, ThePurchaseDoneBoardFitsItsRewardsAndNeverNarrowsBelowItsLeast) {
