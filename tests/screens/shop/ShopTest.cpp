@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include "data/UserDataManager.h"
 #include "game_support/GameTest.h"
+#include "platform/desktop/DesktopAttribution.h"
 #include "screens/shop/ShopData.h"
 #include "screens/shop/UI_PurchaseDone.h"
 #include "screens/shop/UI_Shop.h"
@@ -60,6 +63,30 @@ TEST_F(ShopTest, ACancelledPurchaseGrantsNothingAndShowsNoPurchase) {
     StartStore();
     Drive("service store cancel\n tap btnShop\n until layers SHOP 2\n wait 0.6\n tap small0/btnOnClickBuy");
     Drive("until layers POPUP 2\n expect layers !PURCHASE_DONE\n expect gems 50");
+}
+
+TEST_F(ShopTest, TheLobbysShopButtonAndDiamondPlusOpenTheShopOnlyOnceTheStoreIsReady) {
+    for (const char* button : {"Right/btnShop", "gem_pill/btnPlus"}) {
+        SCOPED_TRACE(button);
+        Drive(fmt::format(
+            "until targets {0} 3\n tap {0}\n until layers POPUP 2\n expect layers !SHOP\n wait 0.6\n tap btnClose",
+            button));
+        Drive("until layers !POPUP 2\n wait 0.3");
+    }
+    StartStore();
+    for (const char* button : {"Right/btnShop", "gem_pill/btnPlus"}) {
+        SCOPED_TRACE(button);
+        Drive(
+            fmt::format("until targets {0} 3\n tap {0}\n until layers SHOP 2\n wait 0.6\n tap baseButtonClose\n until "
+                        "layers !SHOP 2",
+                        button));
+        Drive("wait 0.3");
+    }
+    std::ifstream file(userFolder.Path() / DesktopAttribution::kFileName);
+    const std::string told{std::istreambuf_iterator<char>(file), {}};
+    int shown = 0;
+    for (size_t at = told.find("shop_shown"); at != std::string::npos; at = told.find("shop_shown", at + 1)) ++shown;
+    EXPECT_EQ(shown, 2);
 }
 
 TEST_F(ShopTest, TooFewDiamondsInTheExchangeOpenTheShopOnceTheStoreIsReady) {
