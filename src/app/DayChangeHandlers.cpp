@@ -8,6 +8,8 @@
 #include "screens/results/LoseSuggestionUpgrade.h"
 #include "screens/results/PopupSecondChance.h"
 #include "screens/results/PopupWin.h"
+#include "screens/sales/PopUpSaleManager.h"
+#include "screens/sales/UI_PopUpSale.h"
 #include "shell/clock/TimeManager.h"
 #include "ui/layers/PopUpWarningDataLostManager.h"
 
@@ -19,6 +21,7 @@ void AddDayChangeHandlers() {
     // The order is fixed: daily gift, sale packs, refill videos, data-loss warning, lobby videos, double coins,
     // greeting, upgrade suggestion, second chance, video streak, weekend sale.
     add(UI_DailyGift::SetDayAfterLastTimePlay);
+    add(PopUpSaleManager::DayAfterLastTimePlay);
     add(UI_OutOfLive::DayAfterLastTimeGoRefill);
     add(PopUpWarningDataLostManager::CountDayPass);
     add(UI_WatchVideoLobby::ResetAmountWatchVideoLobby);
@@ -27,6 +30,7 @@ void AddDayChangeHandlers() {
     add(LoseSuggestionUpgrade::OnDayChange);
     add(PopupSecondChance::OnDayChange);
     add(UI_WatchVideoLobbyStreak::OnDayChange);
+    add(UI_WeekendSale::OnDayChange);
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "screens/hud/HudComponents.h"
 #include "screens/popups/PopupComponents.h"
 #include "screens/results/ResultComponents.h"
+#include "screens/sales/SaleComponents.h"
 #include "screens/shop/ShopComponents.h"
 #include "screens/upgrades/UpgradeComponents.h"
 
@@ -14,6 +15,7 @@ void RegisterScreensComponents(ComponentTypes& types) {
     RegisterPopupComponents(types);
     RegisterUpgradeComponents(types);
     RegisterShopComponents(types);
+    RegisterSaleComponents(types);
 }
 
 }  // namespace velmora

@@ -1,0 +1,345 @@
+#include "screens/sales/PopUpSaleManager.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "data/UserDataManager.h"
+#include "engine/assets/ContentNode.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/widgets/ScrollView.h"
+#include "screens/sales/PopUpSaleIcon.h"
+#include "screens/sales/SaleStore.h"
+#include "screens/sales/UI_PopUpSale.h"
+#include "services/remote/RemoteValues.h"
+#include "shell/clock/TimeManager.h"
+#include "shell/preferences/PlayerPrefs.h"
+#include "shell/preferences/PlayerPrefsX.h"
+#include "shell/utilities/StringHelper.h"
+#include "ui/layers/UICanvasController.h"
+#include "ui/layers/UICanvasPopup.h"
+#include "ui/layout/UILayoutUpdate.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kWinStreakPack = 2;
+constexpr int kLossStreakPack = 9;
+
+/// What the scheduler counts in a run; it starts fresh at every start of the game.
+struct SaleRun {
+    bool isShowedSmallWinnerThisSession = false;
+    int countingFailStreak = 0;
+    int countingWinStreak = 0;
+    bool isAllowShowSmallWinerSetByStreak = false;
+    bool isAllowShowHelpingHand = false;
+    std::vector<int> listIdPackCounting;
+    bool isCheckedHotDeal = true;
+};
+
+SaleRun& Run() {
+    return AppState<SaleRun>();
+}
+
+std::string Key(std::string_view format, int id) {
+    return fmt::format(fmt::runtime(format), id);
+}
+
+int Level() {
+    return UserDataManager::GetCurrentLevel();
+}
+
+void Grant(const ShopBankDataSpecialPack& pack) {
+    for (const RewardElement& reward : pack.listRewards) {
+        UserDataManager::UpdateUserAsset(reward.rewardType, reward.amount, SourceCurrency::POPUP_SALE);
+    }
+}
+
+}  // namespace
+
+void SalePackList::Check(const ContentNode& at) const {
+    for (const int id : {kWinStreakPack, kLossStreakPack}) {
+        const bool found =
+            std::ranges::any_of(listShopBankDataSpecial, [id](const auto& pack) { return pack->id == id; });
+        if (!found) at.Fail(fmt::format("expected a sale pack with id {}", id));
+    }
+}
+
+const std::vector<Asset<ShopBankDataSpecialPack>>& PopUpSaleManager::Packs() {
+    static const Asset<SalePackList> list = Asset<SalePackList>::Load(std::string(kPackList));
+    return list->listShopBankDataSpecial;
+}
+
+const ShopBankDataSpecialPack* PopUpSaleManager::GetDataById(int id) {
+    for (const auto& pack : Packs()) {
+        if (pack->id == id) return &*pack;
+    }
+    return nullptr;
+}
+
+const std::vector<int>& PopUpSaleManager::ListIdPackCounting() {
+    return Run().listIdPackCounting;
+}
+
+int PopUpSaleManager::LastLevelShowedSmallWinnerSet() {
+    return PlayerPrefs::GetInt(KEY_LAST_LVL_SHOWED_SMALL_WINNER_SET, -kOnceGap);
+}
+
+bool PopUpSaleManager::isShowedHotDealToday() {
+    return PlayerPrefs::GetInt(KEY_HOT_DEAL_SHOWED_TODAY, 0) == 1;
+}
+
+int PopUpSaleManager::amountSmallWinnerShowToday() {
+    return PlayerPrefs::GetInt(KEY_SMALL_WINNER_SHOWED, 0);
+}
+
+bool PopUpSaleManager::IsThisPackDone(int id) {
+    return PlayerPrefs::HasKey(Key(KEY_SAVE_SPECIAL_PACK_DONE, id));
+}
+
+bool PopUpSaleManager::IsThisPackBought(int id) {
+    return PlayerPrefs::HasKey(Key(KEY_SAVE_SPECIAL_PACK_BOUGHT, id));
+}
+
+bool PopUpSaleManager::IsThisPackCounting(int id) {
+    return PlayerPrefs::HasKey(Key(KEY_THIS_PACK_ID_IS_COUNTING, id));
+}
+
+DateTime PopUpSaleManager::GetDateTimeEstimate(int id) {
+    const std::string key = Key(KEY_TIME_ESTIMATE_WILL_DONE_PACK, id);
+    return PlayerPrefs::HasKey(key) ? PlayerPrefsX::GetDateTime(key) : TimeManager::GetNow();
+}
+
+bool PopUpSaleManager::CheckIfCountingPackDone(int id) {
+    if (!(GetDateTimeEstimate(id) < TimeManager::GetNow())) return false;
+    Log::Debug("count done");
+    PlayerPrefs::SetInt(Key(KEY_SAVE_SPECIAL_PACK_DONE, id), 1);
+    PlayerPrefs::DeleteKey(Key(KEY_TIME_ESTIMATE_WILL_DONE_PACK, id));
+    PlayerPrefs::DeleteKey(Key(KEY_THIS_PACK_ID_IS_COUNTING, id));
+    return true;
+}
+
+int PopUpSaleManager::Threshold(const ShopBankDataSpecialPack& pack) {
+    if (pack.keyFirebaseValue.empty()) return pack.afterLevel;
+    const std::optional<std::string_view> remote = RemoteValues::Find(pack.keyFirebaseValue);
+    if (!remote) return pack.afterLevel;
+    int value = 0;
+    const auto [end, error] = std::from_chars(remote->data(), remote->data() + remote->size(), value);
+    if (error != std::errc{} || end != remote->data() + remote->size()) {
+        RemoteValues::Reject(pack.keyFirebaseValue, "expected a whole number of levels");
+        return pack.afterLevel;
+    }
+    return value;
+}
+
+bool PopUpSaleManager::IsAllowActive(const ShopBankDataSpecialPack& pack) {
+    const SaleRun& run = Run();
+    const int level = Level();
+    if (level < Threshold(pack) || IsThisPackDone(pack.id)) return false;
+    if (IsThisPackBought(pack.id) && !pack.isAllowBuyManyTime) return false;
+    if (pack.popUpType == SpecialPopUpType::COUNT_DOWN && std::ranges::contains(run.listIdPackCounting, pack.id)) {
+        return false;
+    }
+    if (pack.popUpType == SpecialPopUpType::ONCE_IN_LIFETIME) {
+        if (run.isShowedSmallWinnerThisSession || amountSmallWinnerShowToday() >= kOncePerDay) return false;
+        if (!run.isAllowShowSmallWinerSetByStreak && level - LastLevelShowedSmallWinnerSet() < kOnceGap) return false;
+    }
+    switch (pack.showCondition) {
+        case ShowCondition::SHOW_IF_LOGIN_N_OTHER_PACK_DONE:
+            return !run.isCheckedHotDeal && !isShowedHotDealToday() && IsThisPackDone(pack.idPackDone);
+        case ShowCondition::SHOW_AFTER_LEVEL:
+            return true;
+        case ShowCondition::SHOW_AFTER_LOSING:
+            return run.isAllowShowHelpingHand;
+    }
+    return false;
+}
+
+void PopUpSaleManager::ShowPack(const ShopBankDataSpecialPack& pack) {
+    SaleRun& run = Run();
+    run.isAllowShowHelpingHand = false;
+    if (pack.isAllowBuyManyTime) {
+        PlayerPrefs::DeleteKey(Key(KEY_SAVE_SPECIAL_PACK_DONE, pack.id));
+        PlayerPrefs::DeleteKey(Key(KEY_SAVE_SPECIAL_PACK_BOUGHT, pack.id));
+    }
+    if (pack.popUpType == SpecialPopUpType::ONCE_IN_LIFETIME) {
+        run.isShowedSmallWinnerThisSession = true;
+        PlayerPrefs::SetInt(KEY_SMALL_WINNER_SHOWED, amountSmallWinnerShowToday() + 1);
+        PlayerPrefs::SetInt(KEY_LAST_LVL_SHOWED_SMALL_WINNER_SET, Level());
+        return;
+    }
+    const DateTime end = TimeManager::GetNow().AddMinutes(pack.minutesAvailable);
+    Log::Debug("Pack will experied at : {}", end.ToString());
+    PlayerPrefsX::SetDateTime(Key(KEY_TIME_ESTIMATE_WILL_DONE_PACK, pack.id), end);
+    PlayerPrefs::SetInt(Key(KEY_THIS_PACK_ID_IS_COUNTING, pack.id), 1);
+    run.listIdPackCounting.push_back(pack.id);
+    PlayerPrefs::DeleteKey(Key(KEY_SAVE_SPECIAL_PACK_DONE, pack.id));
+    if (pack.showCondition == ShowCondition::SHOW_IF_LOGIN_N_OTHER_PACK_DONE) {
+        PlayerPrefs::SetInt(KEY_HOT_DEAL_SHOWED_TODAY, 1);
+    }
+    BindIcons();
+    if (const auto manager = Instance()) manager->ScrollToBottom();
+}
+
+void PopUpSaleManager::SetBoughtPack(int id) {
+    PlayerPrefs::SetInt(Key(KEY_SAVE_SPECIAL_PACK_DONE, id), 1);
+    PlayerPrefs::SetInt(Key(KEY_SAVE_SPECIAL_PACK_BOUGHT, id), 1);
+    PlayerPrefs::DeleteKey(Key(KEY_TIME_ESTIMATE_WILL_DONE_PACK, id));
+    if (std::erase(Run().listIdPackCounting, id) > 0) BindIcons();
+}
+
+const ShopBankDataSpecialPack* PopUpSaleManager::FindByProduct(std::string_view productId) {
+    const auto found = std::ranges::find_if(Packs(), [&](const auto& pack) { return pack->ProductId() == productId; });
+    return found == Packs().end() ? nullptr : &**found;
+}
+
+const ShopBankDataSpecialPack* PopUpSaleManager::DeliverPurchase(const std::string& productId) {
+    const ShopBankDataSpecialPack* pack = FindByProduct(productId);
+    if (!pack) return nullptr;
+    Grant(*pack);
+    SetBoughtPack(pack->id);
+    return pack;
+}
+
+void PopUpSaleManager::RestorePurchase(const std::string& productId) {
+    const ShopBankDataSpecialPack* pack = FindByProduct(productId);
+    if (!pack || (IsThisPackBought(pack->id) && !pack->isAllowBuyManyTime)) return;
+    DeliverPurchase(productId);
+    UICanvasPopup::OpenPopup("Congratulation!", "Restore purchase successful!", true);
+}
+
+void PopUpSaleManager::UpdateStateListCouting() {
+    std::vector<int>& list = Run().listIdPackCounting;
+    const auto ended = std::ranges::remove_if(list, [](int id) { return CheckIfCountingPackDone(id); });
+    if (ended.empty()) return;
+    list.erase(ended.begin(), ended.end());
+    BindIcons();
+}
+
+void PopUpSaleManager::BindIcons() {
+    const auto manager = Instance();
+    if (!manager) return;
+    const std::vector<int>& list = Run().listIdPackCounting;
+    for (size_t index = 0; index < manager->icons.size(); ++index) {
+        PopUpSaleIcon& icon = *manager->icons[index];
+        const ShopBankDataSpecialPack* pack = index < list.size() ? GetDataById(list[index]) : nullptr;
+        icon.SetActive(pack != nullptr);
+        if (!pack) continue;
+        icon.SetDataToShow(pack);
+        icon.SetImage(pack->isShowModelGirl);
+        const TimeSpan left = GetDateTimeEstimate(pack->id) - TimeManager::GetNow();
+        icon.SetTimeShow(StringHelper::ConverMinuteToTimeShowAtCounter(
+            std::max(0, static_cast<int>(left.TotalMinutes())), std::max(0, left.Seconds())));
+    }
+    if (manager->_uiLayoutUpdate) manager->_uiLayoutUpdate->RefreshLayout(0);
+}
+
+void PopUpSaleManager::ScrollToBottom() {
+    if (_scrollRect) _scrollRect->SetNormalizedPosition(1, 0);
+}
+
+void PopUpSaleManager::RefreshInApp() {
+    if (!SaleStore::IsInitialized()) SaleStore::Initialize(&PopUpSaleManager::RestorePurchase);
+}
+
+void PopUpSaleManager::Init() {
+    SaleStore::Initialize(&PopUpSaleManager::RestorePurchase);
+    Run().isCheckedHotDeal = false;
+    std::vector<int>& list = Run().listIdPackCounting;
+    list.clear();
+    for (const auto& pack : Packs()) {
+        if (pack->popUpType != SpecialPopUpType::COUNT_DOWN || IsThisPackDone(pack->id) || IsThisPackBought(pack->id) ||
+            !IsThisPackCounting(pack->id) || CheckIfCountingPackDone(pack->id)) {
+            continue;
+        }
+        list.push_back(pack->id);
+    }
+    for (const Ref<PopUpSaleIcon>& icon : icons) icon->Init();
+    BindIcons();
+    for (const auto& pack : Packs()) {
+        if (pack->IsShowIfReactivePackEvent() && IsThisPackDone(pack->id)) {
+            PlayerPrefs::DeleteKey(Key(KEY_SAVE_SPECIAL_PACK_DONE, pack->idPackReactive));
+        }
+    }
+}
+
+void PopUpSaleManager::ShowNewPack() {
+    if (!SaleStore::IsInitialized()) return;
+    std::vector<const ShopBankDataSpecialPack*> candidates;
+    for (const auto& pack : Packs()) {
+        if (!pack->isDisableTemporary && IsAllowActive(*pack)) candidates.push_back(&*pack);
+    }
+    if (candidates.empty()) {
+        Log::Debug("have no new pack to show");
+        return;
+    }
+    const ShopBankDataSpecialPack& pack = *candidates[Random::Shared().Range(0, static_cast<int>(candidates.size()))];
+    Log::Debug("Show pack id : {}", pack.id);
+    ShowPack(pack);
+    UI_PopUpSale::dataToShow() = &pack;
+    UICanvasController::Instance()->ShowLayerToQueueCache(UICanvasKey::POPUP_SALE);
+}
+
+void PopUpSaleManager::RefreshPack() {
+    UpdateStateListCouting();
+    ShowNewPack();
+    Run().isCheckedHotDeal = true;
+    ScrollToBottom();
+}
+
+void PopUpSaleManager::UpdateEachSecond() {
+    const std::vector<int>& list = Run().listIdPackCounting;
+    if (list.empty()) return;
+    for (size_t index = 0; index < list.size() && index < icons.size(); ++index) {
+        const TimeSpan left = GetDateTimeEstimate(list[index]) - TimeManager::GetNow();
+        icons[index]->SetTimeShow(StringHelper::ConverMinuteToTimeShowAtCounter(
+            std::max(0, static_cast<int>(left.TotalMinutes())), std::max(0, left.Seconds())));
+    }
+    UpdateStateListCouting();
+}
+
+void PopUpSaleManager::LogEndGame(bool isWin) {
+    SaleRun& run = Run();
+    const int level = Level();
+    if (isWin) {
+        const ShopBankDataSpecialPack* pack = GetDataById(kWinStreakPack);
+        if (pack && level >= pack->afterLevel) {
+            if (++run.countingWinStreak == kStreak) {
+                run.countingWinStreak = 0;
+                run.isAllowShowSmallWinerSetByStreak = true;
+            } else if (run.countingFailStreak == kStreak) {
+                run.isAllowShowSmallWinerSetByStreak = true;
+            }
+        }
+        run.countingFailStreak = 0;
+        return;
+    }
+    const ShopBankDataSpecialPack* pack = GetDataById(kLossStreakPack);
+    if (pack && level >= pack->afterLevel && ++run.countingFailStreak == kStreak) run.isAllowShowHelpingHand = true;
+    run.countingWinStreak = 0;
+}
+
+bool PopUpSaleManager::isHavingPackCounting() {
+    return !Run().listIdPackCounting.empty();
+}
+
+int PopUpSaleManager::getIDPackCoutingAvailabeAtShop() {
+    for (const int id : Run().listIdPackCounting) {
+        const ShopBankDataSpecialPack* pack = GetDataById(id);
+        if (pack && pack->isShowInShop) return id;
+    }
+    return -1;
+}
+
+bool PopUpSaleManager::isHavingPackCountingAtShop() {
+    return getIDPackCoutingAvailabeAtShop() != -1;
+}
+
+void PopUpSaleManager::DayAfterLastTimePlay(int day) {
+    if (day <= 0) return;
+    PlayerPrefs::DeleteKey(KEY_SMALL_WINNER_SHOWED);
+    PlayerPrefs::DeleteKey(KEY_HOT_DEAL_SHOWED_TODAY);
+    PlayerPrefs::DeleteKey(Key(KEY_SAVE_SPECIAL_PACK_DONE, kLossStreakPack));
+}
+
+}  // namespace velmora

@@ -1,0 +1,157 @@
+#include "screens/sales/UI_PopUpSale.h"
+
+#include "data/UserDataManager.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "screens/sales/PopUpSaleManager.h"
+#include "screens/sales/SaleStore.h"
+#include "services/analytics/AnalyticHelper.h"
+#include "shell/clock/TimeManager.h"
+#include "shell/language/LocalizeText.h"
+#include "shell/preferences/PlayerPrefsX.h"
+#include "shell/utilities/StringHelper.h"
+#include "ui/ShopDoor.h"
+#include "ui/layers/UICanvasController.h"
+#include "ui/layout/UILayoutUpdate.h"
+
+namespace velmora {
+
+const ShopBankDataSpecialPack*& UI_PopUpSale::dataToShow() {
+    struct Shown {
+        const ShopBankDataSpecialPack* pack = nullptr;
+    };
+    return AppState<Shown>().pack;
+}
+
+void UI_PopUpSale::StartLayer() {
+    AbsUICanvas::StartLayer();
+    btnYes->onClick.Add(this, &UI_PopUpSale::OnClickYesPopUp);
+    btnNo->onClick.Add(this, &UI_PopUpSale::OnClickClosePopUp);
+    btnClosePopUp->onClick.Add(this, &UI_PopUpSale::OnClickClosePopUp);
+    btnBuy->onClick.Add(this, &UI_PopUpSale::OnClickBuyPack);
+    AnalyticHelper::LogEvent("click_popup_sale");
+}
+
+void UI_PopUpSale::ShowLayer() {
+    AbsUICanvas::ShowLayer();
+    isBuying = false;
+    objPopup->SetActive(false);
+    SetDataToShow();
+}
+
+void UI_PopUpSale::SetDataToShow() {
+    const ShopBankDataSpecialPack* pack = dataToShow();
+    if (!pack) return;
+    const bool isCountDown = pack->popUpType == SpecialPopUpType::COUNT_DOWN;
+    objCountdown->SetActive(isCountDown);
+    objBuyItNow->SetActive(isCountDown);
+    if (isCountDown) {
+        estimateTime = PopUpSaleManager::GetDateTimeEstimate(pack->id);
+        UpdateEachSecond();
+    }
+    txtPackName->SetLanguageId(pack->packName);
+    txtLabel->SetLanguageId(pack->labelText);
+    txtSale->SetText(fmt::format("{}% OFF", pack->saleOffValue));
+    txtPrice->SetText(SaleStore::GetPrice(pack->ProductId()).value_or(""));
+    txtOriginalPrice->SetText(SaleStore::GetPrice(pack->OriginalProductId()).value_or(""));
+    imgPicture->sprite = pack->picture;
+    objModelGirl->SetActive(pack->isShowModelGirl);
+    objModelBoy->SetActive(!pack->isShowModelGirl);
+    for (size_t cell = 0; cell < listRewardObject.size(); ++cell) {
+        UI_RewardObject& reward = *listRewardObject[cell];
+        const bool has = cell < pack->listRewards.size();
+        reward.Object().SetActive(has);
+        if (!has) continue;
+        const RewardElement& element = pack->listRewards[cell];
+        reward.Init(element.rewardType);
+        reward.SetValue(resource->GetSpriteByType(element.rewardType), fmt::format("x{}", element.amount));
+    }
+    if (_uiLayoutUpdate) _uiLayoutUpdate->RefreshLayout(0);
+}
+
+void UI_PopUpSale::UpdateEachSecond() {
+    AbsUICanvas::UpdateEachSecond();
+    const ShopBankDataSpecialPack* pack = dataToShow();
+    if (!pack || pack->popUpType != SpecialPopUpType::COUNT_DOWN) return;
+    if (PopUpSaleManager::IsThisPackDone(pack->id) && !pack->isAllowBuyManyTime) return;
+    const TimeSpan left = estimateTime - TimeManager::GetNow();
+    const int minutes = static_cast<int>(left.TotalMinutes());
+    const int seconds = std::max(0, left.Seconds());
+    txtCountdown->SetText(minutes <= 0 ? fmt::format("{}s", seconds)
+                                       : StringHelper::ConverMinuteToTimeShowAtCounter(minutes, seconds));
+}
+
+void UI_PopUpSale::Close() {
+    const ShopBankDataSpecialPack* pack = dataToShow();
+    if (pack && pack->popUpType == SpecialPopUpType::ONCE_IN_LIFETIME && !isBuying) {
+        objPopup->SetActive(true);
+        return;
+    }
+    AbsUICanvas::Close();
+}
+
+bool UI_PopUpSale::IsAskingToLeave() const {
+    return objPopup->IsActiveSelf();
+}
+
+void UI_PopUpSale::OnClickYesPopUp() {
+    objPopup->SetActive(false);
+    AbsUICanvas::Close();
+}
+
+void UI_PopUpSale::OnClickClosePopUp() {
+    objPopup->SetActive(false);
+}
+
+void UI_PopUpSale::HideLayer() {
+    AbsUICanvas::HideLayer();
+    objPopup->SetActive(false);
+}
+
+void UI_PopUpSale::OnClickBuyPack() {
+    const ShopBankDataSpecialPack* pack = dataToShow();
+    if (!pack || isBuying) return;
+    // The purchase may be delivered after this layer is gone: the pack of the product paid for is granted then too.
+    SaleStore::Buy(pack->ProductId(), [](const std::string& productId) {
+        const ShopBankDataSpecialPack* bought = PopUpSaleManager::DeliverPurchase(productId);
+        const auto layers = UICanvasController::Instance();
+        UI_PopUpSale* layer = layers ? layers->GetLayer<UI_PopUpSale>() : nullptr;
+        if (bought && layer) layer->OnClickBuyPackDone(*bought);
+    });
+}
+
+void UI_PopUpSale::OnClickBuyPackDone(const ShopBankDataSpecialPack& pack) {
+    if (dataToShow() != &pack) return;
+    isBuying = true;
+    AbsUICanvas::Close();
+}
+
+bool UI_WeekendSale::IsAllowShowPopUp() {
+    return !PlayerPrefsX::GetBool(KEY_SHOWED, false);
+}
+
+void UI_WeekendSale::OnDayChange(int day) {
+    if (day > 0) PlayerPrefsX::SetBool(KEY_SHOWED, false);
+}
+
+void UI_WeekendSale::StartLayer() {
+    AbsUICanvas::StartLayer();
+    btnGoToShop->onClick.Add(this, &UI_WeekendSale::OnClickGoToShop);
+    PlayerPrefsX::SetBool(KEY_SHOWED, true);
+}
+
+void UI_WeekendSale::OnClickGoToShop() {
+    if (!ShopDoor::IsStoreReady()) {
+        ShopDoor::Open();
+        PopUpSaleManager::RefreshInApp();
+        return;
+    }
+    ShopDoor::Open();
+    if (UserDataManager::GetCurrentRegion() == 0 && UserDataManager::GetCurrentLocation() == 0 &&
+        UserDataManager::GetCurrentLevel() <= 9) {
+        AnalyticHelper::LogEvent("click_go_shop");
+    }
+    Close();
+}
+
+}  // namespace velmora
