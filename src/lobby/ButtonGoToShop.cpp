@@ -2,6 +2,7 @@
 
 #include "data/UserDataManager.h"
 #include "lobby/LobbySales.h"
+#include "screens/sales/PopUpSaleManager.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "ui/ShopDoor.h"
 
@@ -22,7 +23,7 @@ void ButtonGoToShop::OnClick() {
     const bool isReady = ShopDoor::IsStoreReady();
     ShopDoor::Open();
     if (!isReady) {
-        LobbySales::RefreshInApp();
+        PopUpSaleManager::RefreshInApp();
     } else if (UserDataManager::GetCurrentRegion() == 0 && UserDataManager::GetCurrentLocation() == 0 &&
                UserDataManager::GetCurrentLevel() <= kEarlyLevel) {
         AnalyticHelper::LogEvent("click_go_shop");

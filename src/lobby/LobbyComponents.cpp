@@ -23,6 +23,7 @@
 #include "lobby/rewards/ItemReward.h"
 #include "lobby/rewards/PopupReceiveReward.h"
 #include "lobby/rewards/RewardReceiveController.h"
+#include "screens/sales/PopUpSaleManager.h"
 #include "lobby/season/ButtonHotSeasonLobby.h"
 #include "lobby/season/HotSeasonManager.h"
 #include "lobby/season/UI_HotSeasonIntroNTree.h"

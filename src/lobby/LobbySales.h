@@ -4,23 +4,13 @@
 
 namespace velmora {
 
-/// How the lobby reaches the sale packs and the weekend sale, which lie beside it: `AppState<LobbySales>()`. While
-/// it is unbound, no pack is offered and there is no weekend sale.
+/// How the lobby learns whether the shop holds its weekend sale, which the shop decides: `AppState<LobbySales>()`.
+/// While it is unbound, there is no weekend sale.
 class LobbySales {
 public:
-    /// The lobby has been made.
-    static void Init();
-    /// Offers the packs that are due now.
-    static void RefreshPack();
-    /// The store may have come up: the packs take its prices.
-    static void RefreshInApp();
-    static void UpdateEachSecond();
     static bool IsHaveWeekendSale();
-    /// The weekend sale may open by itself at this visit.
-    static bool IsAllowShowWeekendSale();
 
-    std::function<void()> init, refreshPack, refreshInApp, updateEachSecond;
-    std::function<bool()> isHaveWeekendSale, isAllowShowWeekendSale;
+    std::function<bool()> isHaveWeekendSale;
 };
 
 }  // namespace velmora

@@ -9,7 +9,7 @@
 #include "level/staff/Receptionist.h"
 #include "level/staff/Supervisor.h"
 #include "level/view/MenuScene.h"
-#include "lobby/LobbySales.h"
+#include "screens/sales/PopUpSaleManager.h"
 #include "lobby/chests/ChapterChestController.h"
 #include "lobby/season/ButtonHotSeasonLobby.h"
 #include "lobby/season/HotSeasonManager.h"
@@ -66,7 +66,7 @@ void UI_Lobby::StartLayer() {
     btnPlay->onClick.Add(this, &UI_Lobby::OnClickPlay);
     if (watchVideoIcon) watchVideoIcon->Init();
     if (btnHotSeasonLobby) btnHotSeasonLobby->Init();
-    LobbySales::Init();
+    if (popUpSaleManager) popUpSaleManager->Init();
     chapterChestController->Initialized();
     if (hotSeasonManager) hotSeasonManager->Init();
 }
@@ -130,12 +130,12 @@ void UI_Lobby::RefreshPlayButton() {
 void UI_Lobby::ReloadLayer() {
     AbsUICanvas::ReloadLayer();
     RefreshHotelButton();
-    LobbySales::RefreshInApp();
+    PopUpSaleManager::RefreshInApp();
 }
 
 void UI_Lobby::UpdateEachSecond() {
     AbsUICanvas::UpdateEachSecond();
-    LobbySales::UpdateEachSecond();
+    if (popUpSaleManager) popUpSaleManager->UpdateEachSecond();
 }
 
 void UI_Lobby::SpecialMoveIn() {

@@ -12,6 +12,7 @@ namespace velmora {
 class ChapterChestController;
 class ButtonHotSeasonLobby;
 class HotSeasonManager;
+class PopUpSaleManager;
 class Image;
 class LocalizeText;
 class PlayButtonAnimation;
@@ -84,6 +85,7 @@ private:
     OptionalRef<WatchVideoIcon> watchVideoIcon;
     OptionalRef<ButtonHotSeasonLobby> btnHotSeasonLobby;
     OptionalRef<HotSeasonManager> hotSeasonManager;
+    OptionalRef<PopUpSaleManager> popUpSaleManager;
     Vec2 restScale{1};
     bool isCheckingChests = false;
 
@@ -91,7 +93,7 @@ private:
                          (levelButtonText, playButton, playButtonSprite, playButtonPressedSprite, lockBG,
                           upgradeCarPrefabs, upgradeCarScroll, _buttonMyHotel, btnUpgrade, btnPlay, btnSetting,
                           _uiLayoutUpdate, _playButtonAnimation, chapterChestController, watchVideoIcon,
-                          btnHotSeasonLobby, hotSeasonManager))
+                          btnHotSeasonLobby, hotSeasonManager, popUpSaleManager))
 };
 
 }  // namespace velmora

@@ -9,6 +9,8 @@
 #include "lobby/daily/UI_DailyGift.h"
 #include "lobby/hotels/UI_NewHotelUnlock.h"
 #include "lobby/season/HotSeasonManager.h"
+#include "screens/sales/PopUpSaleManager.h"
+#include "screens/sales/UI_PopUpSale.h"
 #include "screens/upgrades/GlobalFunction.h"
 #include "screens/upgrades/PopupCatalog.h"
 #include "ui/layers/UICanvasController.h"
@@ -39,12 +41,12 @@ Task UI_Lobby::PopupQueue() {
 void UI_Lobby::OnChestsChecked() {
     isCheckingChests = false;
     if (!UI_DailyGift::IsReceivedGiftToday()) UICanvasController::Instance()->ShowLayerToQueueCache(UICanvasKey::DAILY);
-    LobbySales::RefreshPack();
+    if (popUpSaleManager) popUpSaleManager->RefreshPack();
     UI_NewHotelUnlock::CheckUnlockNewHotel(GameDataManager::Instance()->GetCurrentRegionData());
     PopupCatalog::CheckShowCatalogAtLobby();
     if (const auto upgrades = GlobalFunction::Instance()) upgrades->CheckShowDeliveryPopup();
     if (LobbyGreeting::IsAllowShowGreeting()) LobbyGreeting();
-    if (LobbySales::IsHaveWeekendSale() && LobbySales::IsAllowShowWeekendSale()) {
+    if (LobbySales::IsHaveWeekendSale() && UI_WeekendSale::IsAllowShowPopUp()) {
         UICanvasController::Instance()->ShowLayerToQueueCache(UICanvasKey::WEEKEND_SALE);
     }
     CallOnce(OnCheckPopupToShowDone());

@@ -1,9 +1,12 @@
 #include "screens/results/LoseSuggestionHelpingHandSale.h"
 
 #include "data/tables/RewardSprite.h"
-#include "screens/results/SaleLink.h"
+#include "screens/sales/PopUpSaleManager.h"
+#include "screens/sales/SaleStore.h"
+#include "screens/sales/UI_PopUpSale.h"
 #include "screens/results/UI_LoseSuggest.h"
 #include "shell/language/LocalizeText.h"
+#include "ui/layers/UICanvasController.h"
 #include "ui/widgets/UI_RewardObject.h"
 
 namespace velmora {
@@ -19,11 +22,12 @@ void LoseSuggestionHelpingHandSale::Refresh() {
 }
 
 bool LoseSuggestionHelpingHandSale::IsAllowShow() {
-    return SaleLink::AllowedPack(dataRewardHelpingHandSale).has_value();
+    const ShopBankDataSpecialPack* pack = PopUpSaleManager::GetDataById(dataRewardHelpingHandSale);
+    return pack && SaleStore::IsInitialized() && PopUpSaleManager::IsAllowActive(*pack);
 }
 
 void LoseSuggestionHelpingHandSale::ShowSuggestion() {
-    const std::optional<SalePackOffer> pack = SaleLink::AllowedPack(dataRewardHelpingHandSale);
+    const ShopBankDataSpecialPack* pack = PopUpSaleManager::GetDataById(dataRewardHelpingHandSale);
     if (!pack) return;
     objPanelReward->SetActive(true);
     objButtonUpgrade->SetActive(false);
@@ -31,22 +35,27 @@ void LoseSuggestionHelpingHandSale::ShowSuggestion() {
     txtChatBox->SetLanguageId(mascotTalk);
     for (size_t cell = 0; cell < listRewardElement.size(); ++cell) {
         UI_RewardObject& reward = *listRewardElement[cell];
-        const bool has = cell < pack->rewards.size();
+        const bool has = cell < pack->listRewards.size();
         reward.Object().SetActive(has);
         if (!has) continue;
-        const RewardElement& element = pack->rewards[cell];
+        const RewardElement& element = pack->listRewards[cell];
         reward.Init(element.rewardType);
         reward.SetValue(_resource->GetSpriteByType(element.rewardType), fmt::format("x{}", element.amount));
     }
-    SaleLink::ShowPack(pack->id);
+    PopUpSaleManager::ShowPack(*pack);
 }
 
 void LoseSuggestionHelpingHandSale::OnClickButPromotion() {
-    SaleLink::OpenPack(dataRewardHelpingHandSale, WhileAlive(this, [this](bool bought) {
-                           if (!bought) return;
-                           if (_loseSuggest) _loseSuggest->SetStatePanel(false);
-                           btnBuyPromotion->Object().SetActive(false);
-                       }));
+    const ShopBankDataSpecialPack* pack = PopUpSaleManager::GetDataById(dataRewardHelpingHandSale);
+    if (!pack) return;
+    UI_PopUpSale::dataToShow() = pack;
+    const auto sale = UICanvasController::Instance()->ShowLayer<UI_PopUpSale>(UICanvasKey::POPUP_SALE);
+    const int id = pack->id;
+    sale->OnClosePanel = WhileAlive(this, [this, id] {
+        if (!PopUpSaleManager::IsThisPackDone(id)) return;
+        if (_loseSuggest) _loseSuggest->SetStatePanel(false);
+        btnBuyPromotion->Object().SetActive(false);
+    });
 }
 
 }  // namespace velmora

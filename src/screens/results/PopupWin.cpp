@@ -14,7 +14,7 @@
 #include "level/staff/Supervisor.h"
 #include "level/view/MenuScene.h"
 #include "screens/results/LobbyHandOff.h"
-#include "screens/results/SaleLink.h"
+#include "screens/sales/PopUpSaleManager.h"
 #include "screens/results/SlotBar.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticHelper.h"
@@ -91,7 +91,7 @@ void PopupWin::Init(int coinsEarned, int likeCount, int keyCount, int happyCount
     x2coin->SetActive(isHardlevel);
     objHard->SetActive(isHardlevel);
 
-    SaleLink::LogEndGame(true);
+    PopUpSaleManager::LogEndGame(true);
     if (!LivesManager::Instance()->HasMaxLives()) LivesManager::Instance()->GiveLive(1);
     SaveMoney(coinsEarned, isHardlevel);
     StartTask(Begin(coinsEarned, isHardlevel));

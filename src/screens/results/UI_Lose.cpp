@@ -12,7 +12,7 @@
 #include "level/staff/Receptionist.h"
 #include "level/view/MenuScene.h"
 #include "screens/results/LobbyHandOff.h"
-#include "screens/results/SaleLink.h"
+#include "screens/sales/PopUpSaleManager.h"
 #include "screens/results/UI_LoseSuggest.h"
 #include "screens/upgrades/PopupCatalog.h"
 #include "services/analytics/AnalyticHelper.h"
@@ -68,7 +68,7 @@ void UI_Lose::Init(int missionValue, MissionFailType submissionFail) {
     mark(*missingOrder, MissionFailType::missOrder, missingOrderNotComplete, missingOrderComplete);
     mark(*throwTrash, MissionFailType::throwTrash, throwTrashNotComplete, throwTrashComplete);
     mark(*missingKey, MissionFailType::missKey, missingKeyNotComplete, missingKeyComplete);
-    SaleLink::LogEndGame(false);
+    PopUpSaleManager::LogEndGame(false);
 
     const bool reached = missionValue >= level.missionValue;
     const auto pick = [reached](const Sprite& notComplete, const Sprite& complete) {

@@ -1,7 +1,6 @@
 #include "screens/sales/PopUpSaleManager.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "data/UserDataManager.h"
 #include "engine/assets/ContentNode.h"
@@ -120,16 +119,7 @@ bool PopUpSaleManager::CheckIfCountingPackDone(int id) {
 }
 
 int PopUpSaleManager::Threshold(const ShopBankDataSpecialPack& pack) {
-    if (pack.keyFirebaseValue.empty()) return pack.afterLevel;
-    const std::optional<std::string_view> remote = RemoteValues::Find(pack.keyFirebaseValue);
-    if (!remote) return pack.afterLevel;
-    int value = 0;
-    const auto [end, error] = std::from_chars(remote->data(), remote->data() + remote->size(), value);
-    if (error != std::errc{} || end != remote->data() + remote->size()) {
-        RemoteValues::Reject(pack.keyFirebaseValue, "expected a whole number of levels");
-        return pack.afterLevel;
-    }
-    return value;
+    return pack.keyFirebaseValue.empty() ? pack.afterLevel : RemoteValues::GetInt(pack.keyFirebaseValue, pack.afterLevel);
 }
 
 bool PopUpSaleManager::IsAllowActive(const ShopBankDataSpecialPack& pack) {
@@ -137,7 +127,7 @@ bool PopUpSaleManager::IsAllowActive(const ShopBankDataSpecialPack& pack) {
     const int level = Level();
     if (level < Threshold(pack) || IsThisPackDone(pack.id)) return false;
     if (IsThisPackBought(pack.id) && !pack.isAllowBuyManyTime) return false;
-    if (pack.popUpType == SpecialPopUpType::COUNT_DOWN && std::ranges::contains(run.listIdPackCounting, pack.id)) {
+    if (pack.popUpType == SpecialPopUpType::COUNT_DOWN && std::ranges::find(run.listIdPackCounting, pack.id) != run.listIdPackCounting.end()) {
         return false;
     }
     if (pack.popUpType == SpecialPopUpType::ONCE_IN_LIFETIME) {
