@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "lobby/UI_Lobby.h"
 #include "screens/results/LobbyHandOff.h"
+#include "screens/sales/PopUpSaleManager.h"
 #include "screens/shop/ShopData.h"
 #include "screens/upgrades/UpgradeLobby.h"
 #include "services/analytics/AnalyticHelper.h"
@@ -43,6 +44,7 @@ void BindLobbyHandOff() {
 }
 
 void BindStore() {
+    PopUpSaleManager::SetProductGrants();
     AppState<ShopDoor>().isStoreReady = [] {
         const InAppPurchaseController* store = InAppPurchaseController::Find();
         return store && store->IsInitialized();

@@ -1,4 +1,5 @@
 #include "drive/Fixture.h"
+#include "screens/sales/PopUpSaleManager.h"
 
 #include <fmt/ranges.h>
 
@@ -121,17 +122,31 @@ void EnterHotel(Session& session) {
     Await(session, "the hotel", [] { return GameDataManager::Instance() && !Loading::Instance()->IsShowing(); });
 }
 
-/// Whatever the lobby still offers at the first visit is put away, but for a hotel's unlock that is due.
-void DismissPopups(Session& session, bool unlockDue) {
+/// Today's once packs and hot deal count as offered, and every other count-down pack as over. A pack that brings
+/// another back when done is left undone: the hot deal's mark keeps it away.
+void PutSalesAway() {
+    PlayerPrefs::SetInt(PopUpSaleManager::KEY_SMALL_WINNER_SHOWED, PopUpSaleManager::kOncePerDay);
+    PlayerPrefs::SetInt(PopUpSaleManager::KEY_HOT_DEAL_SHOWED_TODAY, 1);
+    for (const auto& pack : PopUpSaleManager::Packs()) {
+        if (pack->popUpType != SpecialPopUpType::COUNT_DOWN || pack->IsShowIfReactivePackEvent()) continue;
+        PlayerPrefs::SetInt(fmt::format(fmt::runtime(PopUpSaleManager::KEY_SAVE_SPECIAL_PACK_DONE), pack->id), 1);
+    }
+}
+
+/// Whatever the lobby still offers at the first visit is put away, but for a hotel's unlock or a sale pack that is
+/// due.
+void DismissPopups(Session& session, bool unlockDue, bool saleDue) {
     const auto layers = UICanvasController::Instance();
     if (!layers) return;
     for (int round = 0; round < kMostPopups; ++round) {
         std::vector<AbsUICanvas*> open = layers->OpenLayers();
-        std::erase_if(open, [unlockDue](const AbsUICanvas* layer) {
+        std::erase_if(open, [unlockDue, saleDue](const AbsUICanvas* layer) {
             return layer->layerKey == UICanvasKey::CANVAS_MAIN_MENU ||
-                   (unlockDue && layer->layerKey == UICanvasKey::UNLOCK_NEW_HOTEL_POPUP);
+                   (unlockDue && layer->layerKey == UICanvasKey::UNLOCK_NEW_HOTEL_POPUP) ||
+                   (saleDue && layer->layerKey == UICanvasKey::POPUP_SALE);
         });
-        const bool waiting = unlockDue && layers->GetLayer(UICanvasKey::UNLOCK_NEW_HOTEL_POPUP);
+        const bool waiting = (unlockDue && layers->GetLayer(UICanvasKey::UNLOCK_NEW_HOTEL_POPUP)) ||
+                             (saleDue && layers->GetLayer(UICanvasKey::POPUP_SALE));
         if (open.empty() && (waiting || !layers->IsHaveLayerAtQueue())) return;
         for (AbsUICanvas* layer : open) layer->Close();
         session.Wait(kSettle);
@@ -163,6 +178,8 @@ Fixture Fixture::Parse(const Arguments& arguments) {
             fixture.unlockDue = Choice(key, value, {"done", "due"}) == 1;
         } else if (key == "gift") {
             fixture.giftDue = Choice(key, value, {"taken", "due"}) == 1;
+        } else if (key == "sale") {
+            fixture.saleDue = Choice(key, value, {"none", "due"}) == 1;
         } else if (key == "tiers") {
             fixture.tiers = static_cast<Tiers>(Choice(key, value, {"base", "expected", "max"}));
         } else {
@@ -185,6 +202,7 @@ void Fixture::StartOn(Session& session) const {
     WriteWallet(*this);
     WriteTiers(*this);
     if (!giftDue) PlayerPrefsX::SetBool(UI_DailyGift::KEY_DAILY_RECEIVED_GIFT_TODAY, true);
+    if (!saleDue) PutSalesAway();
     if (!UserDataManager::LocalSave()) throw CommandError("the save could not be written");
 
     session.Restart();
@@ -200,7 +218,7 @@ void Fixture::StartOn(Session& session) const {
         return;
     }
     Await(session, "the chest bar", [] { return UI_Lobby::Instance() && UI_Lobby::Instance()->Chests().isUpdated; });
-    DismissPopups(session, unlockDue);
+    DismissPopups(session, unlockDue, saleDue);
     // A gift that is due was offered and put away untaken, and is offered again, alone.
     if (giftDue && !UI_DailyGift::IsReceivedGiftToday()) {
         UICanvasController::Instance()->ShowLayer(UICanvasKey::DAILY);

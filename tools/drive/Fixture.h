@@ -29,6 +29,9 @@ struct Fixture {
     bool chestDue = false;
     /// Today's login gift is left open, in place of being counted as taken.
     bool giftDue = false;
+    /// The sale packs are left to their rules, in place of all being counted as offered already today; a pack that
+    /// the first visit offers is left open.
+    bool saleDue = false;
 };
 
 }  // namespace velmora

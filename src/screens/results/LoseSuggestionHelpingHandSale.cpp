@@ -1,10 +1,9 @@
 #include "screens/results/LoseSuggestionHelpingHandSale.h"
 
 #include "data/tables/RewardSprite.h"
-#include "screens/sales/PopUpSaleManager.h"
-#include "screens/sales/SaleStore.h"
-#include "screens/sales/UI_PopUpSale.h"
 #include "screens/results/UI_LoseSuggest.h"
+#include "screens/sales/PopUpSaleManager.h"
+#include "screens/sales/UI_PopUpSale.h"
 #include "shell/language/LocalizeText.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/widgets/UI_RewardObject.h"
@@ -23,7 +22,7 @@ void LoseSuggestionHelpingHandSale::Refresh() {
 
 bool LoseSuggestionHelpingHandSale::IsAllowShow() {
     const ShopBankDataSpecialPack* pack = PopUpSaleManager::GetDataById(dataRewardHelpingHandSale);
-    return pack && SaleStore::IsInitialized() && PopUpSaleManager::IsAllowActive(*pack);
+    return pack && PopUpSaleManager::IsStoreReady() && PopUpSaleManager::IsAllowActive(*pack);
 }
 
 void LoseSuggestionHelpingHandSale::ShowSuggestion() {

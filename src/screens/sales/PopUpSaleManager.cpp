@@ -8,9 +8,10 @@
 #include "engine/core/Random.h"
 #include "engine/widgets/ScrollView.h"
 #include "screens/sales/PopUpSaleIcon.h"
-#include "screens/sales/SaleStore.h"
 #include "screens/sales/UI_PopUpSale.h"
 #include "services/remote/RemoteValues.h"
+#include "services/store/InAppPurchaseController.h"
+#include "services/store/ProductGrants.h"
 #include "shell/clock/TimeManager.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "shell/preferences/PlayerPrefsX.h"
@@ -65,8 +66,10 @@ void SalePackList::Check(const ContentNode& at) const {
 }
 
 const std::vector<Asset<ShopBankDataSpecialPack>>& PopUpSaleManager::Packs() {
-    static const Asset<SalePackList> list = Asset<SalePackList>::Load(std::string(kPackList));
-    return list->listShopBankDataSpecial;
+    struct Loaded {
+        Asset<SalePackList> list = Asset<SalePackList>::Load(std::string(kPackList));
+    };
+    return AppState<Loaded>().list->listShopBankDataSpecial;
 }
 
 const ShopBankDataSpecialPack* PopUpSaleManager::GetDataById(int id) {
@@ -119,7 +122,8 @@ bool PopUpSaleManager::CheckIfCountingPackDone(int id) {
 }
 
 int PopUpSaleManager::Threshold(const ShopBankDataSpecialPack& pack) {
-    return pack.keyFirebaseValue.empty() ? pack.afterLevel : RemoteValues::GetInt(pack.keyFirebaseValue, pack.afterLevel);
+    return pack.keyFirebaseValue.empty() ? pack.afterLevel
+                                         : RemoteValues::GetInt(pack.keyFirebaseValue, pack.afterLevel);
 }
 
 bool PopUpSaleManager::IsAllowActive(const ShopBankDataSpecialPack& pack) {
@@ -127,7 +131,8 @@ bool PopUpSaleManager::IsAllowActive(const ShopBankDataSpecialPack& pack) {
     const int level = Level();
     if (level < Threshold(pack) || IsThisPackDone(pack.id)) return false;
     if (IsThisPackBought(pack.id) && !pack.isAllowBuyManyTime) return false;
-    if (pack.popUpType == SpecialPopUpType::COUNT_DOWN && std::ranges::find(run.listIdPackCounting, pack.id) != run.listIdPackCounting.end()) {
+    if (pack.popUpType == SpecialPopUpType::COUNT_DOWN &&
+        std::ranges::find(run.listIdPackCounting, pack.id) != run.listIdPackCounting.end()) {
         return false;
     }
     if (pack.popUpType == SpecialPopUpType::ONCE_IN_LIFETIME) {
@@ -183,19 +188,25 @@ const ShopBankDataSpecialPack* PopUpSaleManager::FindByProduct(std::string_view 
     return found == Packs().end() ? nullptr : &**found;
 }
 
-const ShopBankDataSpecialPack* PopUpSaleManager::DeliverPurchase(const std::string& productId) {
-    const ShopBankDataSpecialPack* pack = FindByProduct(productId);
-    if (!pack) return nullptr;
-    Grant(*pack);
-    SetBoughtPack(pack->id);
-    return pack;
+void PopUpSaleManager::SetProductGrants() {
+    for (const auto& pack : Packs()) {
+        const int id = pack->id;
+        ProductGrants::Set(pack->ProductId(), [id](const std::string&) {
+            const ShopBankDataSpecialPack* bought = GetDataById(id);
+            Grant(*bought);
+            SetBoughtPack(id);
+        });
+    }
 }
 
 void PopUpSaleManager::RestorePurchase(const std::string& productId) {
-    const ShopBankDataSpecialPack* pack = FindByProduct(productId);
-    if (!pack || (IsThisPackBought(pack->id) && !pack->isAllowBuyManyTime)) return;
-    DeliverPurchase(productId);
+    if (!FindByProduct(productId)) return;
     UICanvasPopup::OpenPopup("Congratulation!", "Restore purchase successful!", true);
+}
+
+bool PopUpSaleManager::IsStoreReady() {
+    const InAppPurchaseController* store = InAppPurchaseController::Find();
+    return store && store->IsInitialized();
 }
 
 void PopUpSaleManager::UpdateStateListCouting() {
@@ -228,12 +239,18 @@ void PopUpSaleManager::ScrollToBottom() {
     if (_scrollRect) _scrollRect->SetNormalizedPosition(1, 0);
 }
 
+void PopUpSaleManager::StartStore() {
+    if (InAppPurchaseController* store = InAppPurchaseController::Find()) {
+        store->InitializePurchasing(ProductDefine::arr, nullptr, &PopUpSaleManager::RestorePurchase);
+    }
+}
+
 void PopUpSaleManager::RefreshInApp() {
-    if (!SaleStore::IsInitialized()) SaleStore::Initialize(&PopUpSaleManager::RestorePurchase);
+    if (!IsStoreReady()) StartStore();
 }
 
 void PopUpSaleManager::Init() {
-    SaleStore::Initialize(&PopUpSaleManager::RestorePurchase);
+    StartStore();
     Run().isCheckedHotDeal = false;
     std::vector<int>& list = Run().listIdPackCounting;
     list.clear();
@@ -254,7 +271,7 @@ void PopUpSaleManager::Init() {
 }
 
 void PopUpSaleManager::ShowNewPack() {
-    if (!SaleStore::IsInitialized()) return;
+    if (!IsStoreReady()) return;
     std::vector<const ShopBankDataSpecialPack*> candidates;
     for (const auto& pack : Packs()) {
         if (!pack->isDisableTemporary && IsAllowActive(*pack)) candidates.push_back(&*pack);

@@ -63,11 +63,11 @@ public:
     static const ShopBankDataSpecialPack* GetDataById(int id);
     static DateTime GetDateTimeEstimate(int id);
     static void SetBoughtPack(int id);
-    /// A purchase that arrived with no request waiting: grants the pack of that product once.
+    /// A sale pack's purchase arrived with no request waiting, and has been granted.
     static void RestorePurchase(const std::string& productId);
-    /// A purchase that has been paid for: grants the pack of that product and marks it bought. None when no pack
-    /// sells that product.
-    static const ShopBankDataSpecialPack* DeliverPurchase(const std::string& productId);
+    /// Each pack's product grants that pack, whenever its purchase is delivered, also once its sale has ended.
+    static void SetProductGrants();
+    static bool IsStoreReady();
 
     static bool isHavingPackCounting();
     static bool isHavingPackCountingAtShop();
@@ -84,6 +84,7 @@ public:
     const std::vector<Ref<PopUpSaleIcon>>& Icons() const { return icons; }
 
 private:
+    static void StartStore();
     static const ShopBankDataSpecialPack* FindByProduct(std::string_view productId);
     static int Threshold(const ShopBankDataSpecialPack& pack);
     static void UpdateStateListCouting();

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "data/store/ProductDefine.h"
 #include "data/wallet/RewardElement.h"
 #include "engine/assets/Sprite.h"
-#include "shell/utilities/StringHelper.h"
 
 namespace velmora {
 
@@ -19,11 +19,11 @@ BOOST_DEFINE_ENUM_CLASS(OnDonePackEvent, NONE, REACTIVE_PACK)
 // clang-format on
 
 /// A sale pack: a discounted bundle that the lobby offers by itself, by its own rules. The two texts are language
-/// keys; the two product numbers are places in `StringHelper::listInappIdProduct`.
+/// keys.
 struct ShopBankDataSpecialPack {
     std::string packName;
     std::string labelText;
-    int indexInApp = 0;
+    indexInappProduct indexInApp{};
     std::vector<RewardElement> listRewards;
     /// Drawn on the popup and on the lose screen.
     Sprite picture;
@@ -33,7 +33,8 @@ struct ShopBankDataSpecialPack {
     SpecialPopUpType popUpType = SpecialPopUpType::COUNT_DOWN;
     int minutesAvailable = 0;
     int saleOffValue = 0;
-    int indexOriginalPrice = 0;
+    /// The product whose price is shown as the former price.
+    indexInappProduct indexOriginalPrice{};
     ShowCondition showCondition = ShowCondition::SHOW_AFTER_LEVEL;
     int idPackDone = 0;
     int afterLevel = 0;
@@ -45,8 +46,8 @@ struct ShopBankDataSpecialPack {
     /// A remote value that replaces `afterLevel`; empty for none.
     std::string keyFirebaseValue;
 
-    std::string_view ProductId() const { return StringHelper::listInappIdProduct.at(indexInApp); }
-    std::string_view OriginalProductId() const { return StringHelper::listInappIdProduct.at(indexOriginalPrice); }
+    const std::string& ProductId() const { return ProductDefine::IdOf(indexInApp); }
+    const std::string& OriginalProductId() const { return ProductDefine::IdOf(indexOriginalPrice); }
 
     bool IsShowIfPackDone() const { return showCondition == ShowCondition::SHOW_IF_LOGIN_N_OTHER_PACK_DONE; }
     bool IsShowIfHaveMinute() const { return popUpType == SpecialPopUpType::COUNT_DOWN; }

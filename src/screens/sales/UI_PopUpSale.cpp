@@ -4,8 +4,8 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/sales/PopUpSaleManager.h"
-#include "screens/sales/SaleStore.h"
 #include "services/analytics/AnalyticHelper.h"
+#include "services/store/InAppPurchaseController.h"
 #include "shell/clock/TimeManager.h"
 #include "shell/language/LocalizeText.h"
 #include "shell/preferences/PlayerPrefsX.h"
@@ -52,8 +52,9 @@ void UI_PopUpSale::SetDataToShow() {
     txtPackName->SetLanguageId(pack->packName);
     txtLabel->SetLanguageId(pack->labelText);
     txtSale->SetText(fmt::format("{}% OFF", pack->saleOffValue));
-    txtPrice->SetText(SaleStore::GetPrice(pack->ProductId()).value_or(""));
-    txtOriginalPrice->SetText(SaleStore::GetPrice(pack->OriginalProductId()).value_or(""));
+    const InAppPurchaseController* store = InAppPurchaseController::Find();
+    txtPrice->SetText(store ? store->GetPrice(pack->ProductId()).value_or("") : "");
+    txtOriginalPrice->SetText(store ? store->GetPrice(pack->OriginalProductId()).value_or("") : "");
     imgPicture->sprite = pack->picture;
     objModelGirl->SetActive(pack->isShowModelGirl);
     objModelBoy->SetActive(!pack->isShowModelGirl);
@@ -110,13 +111,12 @@ void UI_PopUpSale::HideLayer() {
 
 void UI_PopUpSale::OnClickBuyPack() {
     const ShopBankDataSpecialPack* pack = dataToShow();
-    if (!pack || isBuying) return;
-    // The purchase may be delivered after this layer is gone: the pack of the product paid for is granted then too.
-    SaleStore::Buy(pack->ProductId(), [](const std::string& productId) {
-        const ShopBankDataSpecialPack* bought = PopUpSaleManager::DeliverPurchase(productId);
+    InAppPurchaseController* store = InAppPurchaseController::Find();
+    if (!pack || !store || isBuying) return;
+    // The store grants the pack of the product paid for; this only closes the popup that showed it.
+    store->BuyProductID(pack->ProductId(), [pack](const std::string&) {
         const auto layers = UICanvasController::Instance();
-        UI_PopUpSale* layer = layers ? layers->GetLayer<UI_PopUpSale>() : nullptr;
-        if (bought && layer) layer->OnClickBuyPackDone(*bought);
+        if (UI_PopUpSale* layer = layers ? layers->GetLayer<UI_PopUpSale>() : nullptr) layer->OnClickBuyPackDone(*pack);
     });
 }
 
