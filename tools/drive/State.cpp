@@ -12,6 +12,9 @@
 #include "lobby/UI_Lobby.h"
 #include "lobby/chests/ChapterChestController.h"
 #include "lobby/chests/RewardBox.h"
+#include "screens/sales/PopUpSaleIcon.h"
+#include "screens/sales/PopUpSaleManager.h"
+#include "screens/sales/UI_PopUpSale.h"
 #include "shell/loading/Loading.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "ui/layers/UICanvasController.h"
@@ -105,6 +108,29 @@ void ReadChests(Json& state) {
         {"opened", opened}, {"bar", fills}, {"shown", shown}, {"twoPart", bar.IsTwoPart()}, {"updated", bar.isUpdated}};
 }
 
+/// The sale pack on show, the running count-downs with the pack of each lobby icon, and the packs bought or over.
+void ReadSales(Json& state) {
+    const auto layers = UICanvasController::Instance();
+    UI_PopUpSale* popup = layers ? layers->GetLayer<UI_PopUpSale>() : nullptr;
+    const ShopBankDataSpecialPack* shown = popup ? UI_PopUpSale::dataToShow() : nullptr;
+    Json icons = Json::array(), bought = Json::array(), done = Json::array();
+    if (const auto manager = PopUpSaleManager::Instance()) {
+        for (const Ref<PopUpSaleIcon>& icon : manager->Icons()) {
+            if (icon->Object().IsActive() && icon->DataToShow()) icons.push_back(icon->DataToShow()->id);
+        }
+    }
+    for (const auto& pack : PopUpSaleManager::Packs()) {
+        if (PopUpSaleManager::IsThisPackBought(pack->id)) bought.push_back(pack->id);
+        if (PopUpSaleManager::IsThisPackDone(pack->id)) done.push_back(pack->id);
+    }
+    state["sales"] = {{"shown", shown ? Json(shown->id) : Json()},
+                      {"asking", popup && popup->IsAskingToLeave()},
+                      {"counting", PopUpSaleManager::ListIdPackCounting()},
+                      {"icons", icons},
+                      {"bought", bought},
+                      {"done", done}};
+}
+
 }  // namespace
 
 Json ReadState(const Session& session) {
@@ -116,6 +142,7 @@ Json ReadState(const Session& session) {
     ReadUpgrades(state);
     ReadBoosters(state);
     ReadChests(state);
+    ReadSales(state);
     state["infiniteLives"] = LivesManager::Instance() && LivesManager::Instance()->HasInfiniteLives();
     state["errors"] = session.Errors();
     return state;

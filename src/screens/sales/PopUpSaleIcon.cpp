@@ -17,7 +17,6 @@ void PopUpSaleIcon::SetActive(bool active) {
 
 void PopUpSaleIcon::SetImage(bool isShowModelGirl) {
     imgShow->sprite = isShowModelGirl ? sprModelGirl : sprModelBoy;
-    imgShow->SetNativeSize();
     const SceneObject& place = isShowModelGirl ? *rectGirl : *rectBoy;
     SceneObject& counter = txtCounter->Object();
     counter.SetAnchors(place.Anchors());

@@ -17,7 +17,7 @@ class PopUpSaleIcon : public Component {
 public:
     void Init();
     void SetActive(bool active);
-    /// The girl or the boy, with the counter where it suits that picture.
+    /// The girl or the boy, fitted to the icon, with the counter where it suits that picture.
     void SetImage(bool isShowModelGirl);
     void SetDataToShow(const ShopBankDataSpecialPack* pack) { dataToShow = pack; }
     void SetTimeShow(std::string_view time);
