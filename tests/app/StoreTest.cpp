@@ -17,7 +17,8 @@ const std::string& Gems110() {
 /// The store in a real game, whose grants give 110 diamonds for the 110-diamond product and count how often.
 class StoreTest : public GameTest {
 public:
-    StoreTest() { Drive("fixture gems=0"); }
+    /// The lobby brings the store up by itself; offline, it leaves that to `StartStore`.
+    StoreTest() { Drive("service store offline\nfixture gems=0\nservice store buy"); }
 
     /// What a start does: sets the grant, then brings up the store.
     void StartStore() {
@@ -30,9 +31,13 @@ public:
         Drive("wait 1");
     }
 
-    void Restart() {
+    /// The store answers as `script` says once the game is up again.
+    void Restart(std::string_view script = "buy") {
         grants = 0;
-        Drive("restart\nuntil targets objButtonStart\ntap objButtonStart\nuntil loading false\nwait 1");
+        Drive(
+            "service store offline\nrestart\nuntil targets objButtonStart\ntap objButtonStart\nuntil loading "
+            "false\nwait 1");
+        Drive(fmt::format("service store {}", script));
     }
 
     static InAppPurchaseController& Controller() { return *InAppPurchaseController::Find(); }
@@ -81,7 +86,7 @@ TEST_F(StoreTest, ACancelledOrDeclinedOrOfflinePurchaseGrantsNothing) {
     }
 
     // Offline from the start, the store never becomes ready.
-    Restart();
+    Restart("offline");
     StartStore();
     EXPECT_FALSE(Controller().IsInitialized());
     EXPECT_FALSE(ShopDoor::IsStoreReady());

@@ -183,7 +183,8 @@ TEST_F(ResultsTest, ARefusedSecondChanceLosesWithHalfTheCoins) {
 }
 
 TEST_F(ResultsTest, ABrokenConditionIsForgivenForDiamondsOrLost) {
-    Start("remote SECOND_CHACNE_LEVEL 1\nfixture passed=13 coins=100 gems=15");
+    // With the store offline the shop cannot open, and says so.
+    Start("service store offline\nremote SECOND_CHACNE_LEVEL 1\nfixture passed=13 coins=100 gems=15");
     level->OnThrowTrash();
     Drive(R"(until layers SECOND_CHANCE 5
              wait 0.5

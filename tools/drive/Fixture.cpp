@@ -122,14 +122,16 @@ void EnterHotel(Session& session) {
     Await(session, "the hotel", [] { return GameDataManager::Instance() && !Loading::Instance()->IsShowing(); });
 }
 
-/// Today's once packs and hot deal count as offered, and every other count-down pack as over. A pack that brings
-/// another back when done is left undone: the hot deal's mark keeps it away.
-void PutSalesAway() {
+/// The once packs count as offered today at the level passed, which keeps them away for ten levels, and the
+/// count-down packs that follow the level as bought, which also keeps away the hot deals that wait for them.
+void PutSalesAway(int passed) {
     PlayerPrefs::SetInt(PopUpSaleManager::KEY_SMALL_WINNER_SHOWED, PopUpSaleManager::kOncePerDay);
-    PlayerPrefs::SetInt(PopUpSaleManager::KEY_HOT_DEAL_SHOWED_TODAY, 1);
+    PlayerPrefs::SetInt(PopUpSaleManager::KEY_LAST_LVL_SHOWED_SMALL_WINNER_SET, passed);
     for (const auto& pack : PopUpSaleManager::Packs()) {
-        if (pack->popUpType != SpecialPopUpType::COUNT_DOWN || pack->IsShowIfReactivePackEvent()) continue;
-        PlayerPrefs::SetInt(fmt::format(fmt::runtime(PopUpSaleManager::KEY_SAVE_SPECIAL_PACK_DONE), pack->id), 1);
+        if (pack->popUpType != SpecialPopUpType::COUNT_DOWN || pack->showCondition != ShowCondition::SHOW_AFTER_LEVEL) {
+            continue;
+        }
+        PlayerPrefs::SetInt(fmt::format(fmt::runtime(PopUpSaleManager::KEY_SAVE_SPECIAL_PACK_BOUGHT), pack->id), 1);
     }
 }
 
@@ -202,7 +204,7 @@ void Fixture::StartOn(Session& session) const {
     WriteWallet(*this);
     WriteTiers(*this);
     if (!giftDue) PlayerPrefsX::SetBool(UI_DailyGift::KEY_DAILY_RECEIVED_GIFT_TODAY, true);
-    if (!saleDue) PutSalesAway();
+    if (!saleDue) PutSalesAway(passed);
     if (!UserDataManager::LocalSave()) throw CommandError("the save could not be written");
 
     session.Restart();

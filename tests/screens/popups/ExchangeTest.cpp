@@ -27,6 +27,8 @@ TEST_F(ExchangeTest, BoughtInTheLevelWithJustEnoughDiamondsOnceAndTheLevelGoesOn
 }
 
 TEST_F(ExchangeTest, TooFewDiamondsSendToTheShopAndSpendNothing) {
+    // With the store offline the shop cannot open, and says so.
+    Drive("service store offline");
     InLevel(17);
     Drive(
         "tap btnMagicWant\n wait 0.5\n tap btnOnExchange\n wait 0.5\n expect layers POPUP_EXCHANGE\n expect layers "
