@@ -1,8 +1,8 @@
 #include "lobby/ButtonGoToShop.h"
 
 #include "data/UserDataManager.h"
-#include "lobby/LobbySales.h"
 #include "screens/sales/PopUpSaleManager.h"
+#include "screens/shop/UI_Shop.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "ui/ShopDoor.h"
 
@@ -16,7 +16,7 @@ constexpr int kEarlyLevel = 9;
 
 void ButtonGoToShop::OnStart() {
     btnGoShop->onClick.Add(this, &ButtonGoToShop::OnClick);
-    if (objTagSale) objTagSale->SetActive(LobbySales::IsHaveWeekendSale());
+    if (objTagSale) objTagSale->SetActive(UI_Shop::IsHaveWeekendSale());
 }
 
 void ButtonGoToShop::OnClick() {

@@ -3,7 +3,6 @@
 #include "level/TutorialLink.h"
 #include "level/view/MenuScene.h"
 #include "lobby/LobbyGreeting.h"
-#include "lobby/LobbySales.h"
 #include "lobby/UI_Lobby.h"
 #include "lobby/chests/ChapterChestController.h"
 #include "lobby/daily/UI_DailyGift.h"
@@ -11,6 +10,7 @@
 #include "lobby/season/HotSeasonManager.h"
 #include "screens/sales/PopUpSaleManager.h"
 #include "screens/sales/UI_PopUpSale.h"
+#include "screens/shop/UI_Shop.h"
 #include "screens/upgrades/GlobalFunction.h"
 #include "screens/upgrades/PopupCatalog.h"
 #include "ui/layers/UICanvasController.h"
@@ -46,7 +46,7 @@ void UI_Lobby::OnChestsChecked() {
     PopupCatalog::CheckShowCatalogAtLobby();
     if (const auto upgrades = GlobalFunction::Instance()) upgrades->CheckShowDeliveryPopup();
     if (LobbyGreeting::IsAllowShowGreeting()) LobbyGreeting();
-    if (LobbySales::IsHaveWeekendSale() && UI_WeekendSale::IsAllowShowPopUp()) {
+    if (UI_Shop::IsHaveWeekendSale() && UI_WeekendSale::IsAllowShowPopUp()) {
         UICanvasController::Instance()->ShowLayerToQueueCache(UICanvasKey::WEEKEND_SALE);
     }
     CallOnce(OnCheckPopupToShowDone());

@@ -1,5 +1,6 @@
 #include "drive/Fixture.h"
 #include "screens/sales/PopUpSaleManager.h"
+#include "screens/sales/UI_PopUpSale.h"
 
 #include <fmt/ranges.h>
 
@@ -204,7 +205,10 @@ void Fixture::StartOn(Session& session) const {
     WriteWallet(*this);
     WriteTiers(*this);
     if (!giftDue) PlayerPrefsX::SetBool(UI_DailyGift::KEY_DAILY_RECEIVED_GIFT_TODAY, true);
-    if (!saleDue) PutSalesAway(passed);
+    if (!saleDue) {
+        PutSalesAway(passed);
+        PlayerPrefsX::SetBool(UI_WeekendSale::KEY_SHOWED, true);
+    }
     if (!UserDataManager::LocalSave()) throw CommandError("the save could not be written");
 
     session.Restart();

@@ -29,8 +29,8 @@ struct Fixture {
     bool chestDue = false;
     /// Today's login gift is left open, in place of being counted as taken.
     bool giftDue = false;
-    /// The sale packs are left to their rules, in place of being kept away for the next ten levels; a pack that the
-    /// first visit offers is left open.
+    /// The sale packs and the weekend sale are left to their rules, in place of being kept away (the packs for the
+    /// next ten levels, the weekend sale for the day); a pack that the first visit offers is left open.
     bool saleDue = false;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/sales/PopUpSaleManager.h"
+#include "screens/shop/UI_PurchaseDone.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/store/InAppPurchaseController.h"
 #include "shell/clock/TimeManager.h"
@@ -123,6 +124,7 @@ void UI_PopUpSale::OnClickBuyPack() {
 void UI_PopUpSale::OnClickBuyPackDone(const ShopBankDataSpecialPack& pack) {
     if (dataToShow() != &pack) return;
     isBuying = true;
+    UICanvasController::Instance()->ShowLayer<UI_PurchaseDone>(UICanvasKey::PURCHASE_DONE)->SetData(pack.listRewards);
     AbsUICanvas::Close();
 }
 

@@ -66,6 +66,8 @@ TEST_F(ShopTest, ACancelledPurchaseGrantsNothingAndShowsNoPurchase) {
 }
 
 TEST_F(ShopTest, TheLobbysShopButtonAndDiamondPlusOpenTheShopOnlyOnceTheStoreIsReady) {
+    // The lobby brings the store up by itself, and each of these buttons tries again: offline, it stays down.
+    Drive("service store offline\n fixture gems=50 coins=100");
     for (const char* button : {"Right/btnShop", "gem_pill/btnPlus"}) {
         SCOPED_TRACE(button);
         Drive(fmt::format(
@@ -73,6 +75,7 @@ TEST_F(ShopTest, TheLobbysShopButtonAndDiamondPlusOpenTheShopOnlyOnceTheStoreIsR
             button));
         Drive("until layers !POPUP 2\n wait 0.3");
     }
+    Drive("service store buy");
     StartStore();
     for (const char* button : {"Right/btnShop", "gem_pill/btnPlus"}) {
         SCOPED_TRACE(button);
