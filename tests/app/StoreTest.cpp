@@ -1,6 +1,9 @@
+#include <fstream>
+
 #include "data/UserDataManager.h"
 #include "engine/core/Application.h"
 #include "game_support/GameTest.h"
+#include "platform/desktop/DesktopAttribution.h"
 #include "platform/desktop/DesktopStore.h"
 #include "services/store/InAppPurchaseController.h"
 #include "services/store/ProductGrants.h"
@@ -65,6 +68,11 @@ TEST_F(StoreTest, APaidPurchaseIsGrantedOnceSavedAndThenFinished) {
     EXPECT_EQ(UserDataManager::GetGem(), 110);
     EXPECT_THAT(answered, testing::ElementsAre(Gems110()));
     EXPECT_TRUE(Store().PendingPurchases().empty());
+    // Its revenue reaches attribution in dollars, under the store's transaction.
+    std::ifstream attribution(userFolder.Path() / DesktopAttribution::kFileName);
+    const std::string noted{std::istreambuf_iterator<char>(attribution), {}};
+    EXPECT_THAT(noted, testing::HasSubstr(R"("kind":"purchase_revenue","revenue":4.99)"));
+    EXPECT_THAT(noted, testing::HasSubstr(R"("currency":"USD","transactionId":"TEST-000001")"));
 
     // Nothing comes again at the next start, and the wallet kept what it was given.
     Restart();

@@ -76,10 +76,10 @@ void AdjustSdkManager::LogLevelClear(int level) {
 }
 
 void AdjustSdkManager::LogPurchase() {
-    TrackRevenueEvent("purchase_revenue", static_cast<float>(price), currency, transactionId);
+    TrackRevenueEvent("purchase_revenue", price, currency, transactionId);
 }
 
-void AdjustSdkManager::TrackRevenueEvent(std::string_view eventName, float amount, std::string_view currencyCode,
+void AdjustSdkManager::TrackRevenueEvent(std::string_view eventName, double amount, std::string_view currencyCode,
                                          std::string_view transaction) {
     AttributionEvent event = EventOf(eventName);
     event.revenue = amount;
@@ -103,7 +103,7 @@ void AdjustSdkManager::TrackPartnerEvent(std::string_view eventName, const TextT
 void AdjustSdkManager::LogPurchaseTest() {
     if (price == 0) return;
     Log::Info("A test purchase in {} ({})", currency, transactionId);
-    TrackRevenueEvent("purchase_test", static_cast<float>(price), currency, transactionId);
+    TrackRevenueEvent("purchase_test", price, currency, transactionId);
 }
 
 }  // namespace velmora

@@ -21,7 +21,7 @@ public:
     void LogPurchase();
 
     // Present for the account's use; the game does not call them.
-    void TrackRevenueEvent(std::string_view eventName, float amount, std::string_view currencyCode,
+    void TrackRevenueEvent(std::string_view eventName, double amount, std::string_view currencyCode,
                            std::string_view transaction);
     void TrackCallBackEvent(std::string_view eventName, const TextTable& parameters);
     void TrackPartnerEvent(std::string_view eventName, const TextTable& parameters);
