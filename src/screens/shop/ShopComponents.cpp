@@ -14,7 +14,7 @@
 namespace velmora {
 
 void RegisterShopComponents(ComponentTypes& types) {
-    types.Add<SaleElement, ShopElement, ShopElementBig, UI_Shop, UI_PurchaseDone>();
+    types.Add<SaleElement, ShopElement, ShopElementBig, ShopElementSpecial, UI_Shop, UI_PurchaseDone>();
 }
 
 }  // namespace velmora

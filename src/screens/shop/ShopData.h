@@ -10,6 +10,7 @@
 #include "data/wallet/RewardElement.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/Sprite.h"
+#include "screens/sales/ShopBankDataSpecialPack.h"
 
 namespace velmora {
 
@@ -23,15 +24,17 @@ struct ShopBankDataPack {
 };
 BOOST_DESCRIBE_STRUCT(ShopBankDataPack, (), (packName, labelText, indexInApp, listRewards))
 
-/// What the shop sells and how its tiles look. `listSpriteBigPack` has one picture per big pack, then one for the
-/// special tile.
+/// What the shop sells and how its tiles look. `listCoutingPackShowInShop` are the count-down sale packs that may
+/// take the special tile while they run.
 struct ShopResource {
     std::vector<Asset<ShopBankDataPack>> listPackSmall;
     std::vector<Asset<ShopBankDataPack>> listPackBig;
+    std::vector<Asset<ShopBankDataSpecialPack>> listCoutingPackShowInShop;
     std::vector<Sprite> listSpriteSmallPacks;
     std::vector<Sprite> listSpriteBigPack;
 };
-BOOST_DESCRIBE_STRUCT(ShopResource, (), (listPackSmall, listPackBig, listSpriteSmallPacks, listSpriteBigPack))
+BOOST_DESCRIBE_STRUCT(ShopResource, (),
+                      (listPackSmall, listPackBig, listCoutingPackShowInShop, listSpriteSmallPacks, listSpriteBigPack))
 
 /// The shop's packs by store product, for a purchase delivered whether or not the shop is open.
 class ShopPacks {

@@ -81,4 +81,32 @@ void ShopElementBig::ShowDataReward(int index, Sprite avatar, std::string_view a
     reward.SetValue(std::move(avatar), amount);
 }
 
+void ShopElementSpecial::Init(UI_Shop* shop, Action action) {
+    ShopElementBig::Init(shop, std::move(action));
+    txtCountdown->SetText("");
+}
+
+void ShopElementSpecial::SetValueIcon(Sprite icon) {
+    imgValueIcon->sprite = std::move(icon);
+}
+
+void ShopElementSpecial::SetTextSaleOff(std::string_view text) {
+    txtSaleOff->SetText(text);
+}
+
+void ShopElementSpecial::SetCountDown(std::string_view text) {
+    txtCountdown->SetText(text);
+}
+
+void ShopElementSpecial::SetInteractiveButton(bool isInteractive) {
+    btnOnClickBuy->SetInteractable(isInteractive);
+}
+
+void ShopElementSpecial::DeleteOldReward() {
+    for (const Ref<SceneObject>& slot : ExtraSlots()) {
+        for (size_t i = slot->ChildCount(); i-- > 0;) slot->Child(i).Destroy();
+        slot->SetActive(false);
+    }
+}
+
 }  // namespace velmora

@@ -74,6 +74,28 @@ private:
 
     BOOST_DESCRIBE_CLASS(ShopElementBig, (ShopElement), (), (listPositionExtraReward, objReward, objLabel, txtLabel),
                          ())
+
+protected:
+    const std::vector<Ref<SceneObject>>& ExtraSlots() const { return listPositionExtraReward; }
+};
+
+/// The tile of a running count-down sale pack: its discount and the time left.
+class ShopElementSpecial : public ShopElementBig {
+public:
+    void Init(UI_Shop* controller, Action actionOnClick) override;
+    /// The picture beside the headline amount, which is not always diamonds in a sale pack.
+    void SetValueIcon(Sprite icon);
+    void SetTextSaleOff(std::string_view text);
+    void SetCountDown(std::string_view text);
+    void SetInteractiveButton(bool isInteractive);
+    /// Removes the extra cells, which the next opening makes again.
+    void DeleteOldReward();
+
+private:
+    Ref<Text> txtCountdown, txtSaleOff;
+    Ref<Image> imgValueIcon;
+
+    BOOST_DESCRIBE_CLASS(ShopElementSpecial, (ShopElementBig), (), (txtCountdown, txtSaleOff, imgValueIcon), ())
 };
 
 }  // namespace velmora

@@ -3,12 +3,17 @@
 #include <fmt/format.h>
 
 #include "engine/async/Wait.h"
+#include "engine/core/Log.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
+#include "screens/sales/PopUpSaleManager.h"
 #include "screens/shop/ShopElement.h"
+#include "screens/shop/UI_PurchaseDone.h"
 #include "services/attribution/AdjustSdkManager.h"
 #include "services/store/InAppPurchaseController.h"
+#include "shell/clock/TimeManager.h"
 #include "shell/utilities/StringHelper.h"
+#include "ui/layers/UICanvasController.h"
 
 namespace velmora {
 namespace {
@@ -31,6 +36,9 @@ void UI_Shop::StartLayer() {
     AbsUICanvas::StartLayer();
     objAntiTouch->SetActive(false);
     btnMoreOffer->onClick.Add(this, &UI_Shop::OnClickMoreOffer);
+    for (size_t i = 0; i < resource->listCoutingPackShowInShop.size(); ++i) {
+        dicIdSpecialPacks[resource->listCoutingPackShowInShop[i]->id] = i;
+    }
 
     for (size_t j = 0; j < listSmallElement.size() && j < resource->listPackSmall.size(); ++j) {
         const ShopBankDataPack& pack = *resource->listPackSmall[j];
@@ -53,11 +61,13 @@ void UI_Shop::StartLayer() {
                                 ExtraAmountText(reward), reward.rewardType);
         }
     }
+    specialElement->Init(this, [this] { OnClickSpecialPack(); });
 }
 
 void UI_Shop::ShowLayer() {
     AbsUICanvas::ShowLayer();
     ResetLayout();
+    UpdateSpecialButtonState();
     RefreshPrices();
     // Decided at each opening, so that a shop first made on a Sunday promises nothing doubled on Monday.
     SetWeekendDecoration(IsHaveWeekendSale());
@@ -70,10 +80,79 @@ void UI_Shop::ResetLayout() {
     for (size_t j = 0; j < listSmallElement.size(); ++j) {
         listSmallElement[j]->SetActive(static_cast<int>(j) < amountSmallPackShowFirst);
     }
+    // A running sale pack takes the place of the second bundle.
+    const bool isSpecial = dicIdSpecialPacks.contains(PopUpSaleManager::getIDPackCoutingAvailabeAtShop());
+    specialElement->SetActive(isSpecial);
+    const int bigShown = isSpecial ? amountBigPackShowFirst - 1 : amountBigPackShowFirst;
     for (size_t i = 0; i < listBigElement.size(); ++i) {
-        listBigElement[i]->SetActive(static_cast<int>(i) < amountBigPackShowFirst);
+        listBigElement[i]->SetActive(static_cast<int>(i) < bigShown);
     }
     if (scrollPacks) scrollPacks->SetNormalizedPosition(0, 0);
+}
+
+const ShopBankDataSpecialPack* UI_Shop::SpecialPack() const {
+    if (!PopUpSaleManager::isHavingPackCountingAtShop()) return nullptr;
+    const auto found = dicIdSpecialPacks.find(PopUpSaleManager::getIDPackCoutingAvailabeAtShop());
+    return found == dicIdSpecialPacks.end() ? nullptr : resource->listCoutingPackShowInShop[found->second].Get();
+}
+
+void UI_Shop::UpdateSpecialButtonState() {
+    if (!PopUpSaleManager::isHavingPackCountingAtShop()) {
+        specialElement->SetActive(false);
+        return;
+    }
+    const ShopBankDataSpecialPack* pack = SpecialPack();
+    if (!pack) return;
+    specialElement->SetActive(true);
+    specialElement->SetInteractiveButton(true);
+    specialElement->SetData(pack->picture, pack->packName,
+                            std::to_string(pack->listRewards.empty() ? 0 : pack->listRewards[0].amount),
+                            pack->labelText);
+    specialElement->SetEnableSale(false);
+    if (!pack->listRewards.empty()) {
+        specialElement->SetValueIcon(listRewardIcon->GetSpriteByType(pack->listRewards[0].rewardType));
+    }
+    const InAppPurchaseController* store = InAppPurchaseController::Find();
+    specialElement->SetPrice(store ? store->GetPrice(pack->ProductId()).value_or("") : std::string());
+    for (size_t k = 1; k < pack->listRewards.size(); ++k) {
+        const RewardElement& reward = pack->listRewards[k];
+        specialElement->ShowDataReward(static_cast<int>(k - 1), listRewardIcon->GetSpriteByType(reward.rewardType),
+                                       ExtraAmountText(reward), reward.rewardType);
+    }
+    specialElement->SetTextSaleOff(fmt::format("-{}%", pack->saleOffValue));
+    estimateTime = PopUpSaleManager::GetDateTimeEstimate(pack->id);
+    UpdateEachSecond();
+}
+
+void UI_Shop::UpdateEachSecond() {
+    AbsUICanvas::UpdateEachSecond();
+    const ShopBankDataSpecialPack* pack = SpecialPack();
+    if (!pack || !specialElement->isActiving()) return;
+    if (PopUpSaleManager::CheckIfCountingPackDone(pack->id)) {
+        specialElement->SetInteractiveButton(false);
+        return;
+    }
+    const auto left = static_cast<int>((estimateTime - TimeManager::GetNow()).TotalSeconds());
+    const int minutes = left / 60;
+    specialElement->SetCountDown(minutes <= 0 ? fmt::format("{}s", left % 60)
+                                              : StringHelper::ConverMinuteToTimeShowAtCounter(minutes, left % 60));
+}
+
+void UI_Shop::HideLayer() {
+    AbsUICanvas::HideLayer();
+    specialElement->DeleteOldReward();
+}
+
+void UI_Shop::OnClickSpecialPack() {
+    const ShopBankDataSpecialPack* pack = SpecialPack();
+    InAppPurchaseController* store = InAppPurchaseController::Find();
+    if (!pack || !store) return;
+    // The sale pack's grant pays it and marks it bought; the answer shows what came and closes the offer here.
+    store->BuyProductID(
+        pack->ProductId(), WhileAlive(this, [this, rewards = pack->listRewards](const std::string&) {
+            UICanvasController::Instance()->ShowLayer<UI_PurchaseDone>(UICanvasKey::PURCHASE_DONE)->SetData(rewards);
+            specialElement->SetInteractiveButton(false);
+        }));
 }
 
 void UI_Shop::RefreshPrices() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "data/tables/RewardSprite.h"
 #include "engine/assets/Asset.h"
+#include "platform/DateTime.h"
 #include "screens/shop/ShopData.h"
 #include "ui/layers/AbsUICanvas.h"
 
@@ -13,6 +15,7 @@ class Button;
 class ScrollView;
 class ShopElement;
 class ShopElementBig;
+class ShopElementSpecial;
 
 /// Sells diamond packs and bundles for real money. Three diamond packs and two bundles show at first, the rest behind
 /// the more-offers button. On Saturdays and Sundays, as the shop opens, every tile promises its diamonds doubled.
@@ -26,9 +29,12 @@ public:
 
     void StartLayer() override;
     void ShowLayer() override;
+    void UpdateEachSecond() override;
+    void HideLayer() override;
 
     void OnClickSmallPack(int index);
     void OnClickBigPack(int index);
+    void OnClickSpecialPack();
     void OnClickMoreOffer();
 
     /// Every tile is out, the more-offers button gone.
@@ -36,6 +42,9 @@ public:
 
 private:
     void ResetLayout();
+    void UpdateSpecialButtonState();
+    /// The running sale pack that the shop shows, or none.
+    const ShopBankDataSpecialPack* SpecialPack() const;
     void RefreshPrices();
     void SetWeekendDecoration(bool isWeekend);
     void Buy(const ShopBankDataPack& pack);
@@ -45,18 +54,21 @@ private:
     Asset<RewardSprite> listRewardIcon;
     std::vector<Ref<ShopElement>> listSmallElement;
     std::vector<Ref<ShopElementBig>> listBigElement;
+    Ref<ShopElementSpecial> specialElement;
     /// The column of the diamond packs kept behind the more-offers button.
     Ref<SceneObject> objMoreSmall;
     Ref<Button> btnMoreOffer;
     Ref<SceneObject> objAntiTouch;
     OptionalRef<ScrollView> scrollPacks;
 
+    std::map<int, size_t> dicIdSpecialPacks;
+    DateTime estimateTime;
     int indexSmallPack = 0;
     int indexBigPack = 0;
 
     BOOST_DESCRIBE_CLASS(UI_Shop, (AbsUICanvas), (),
-                         (resource, listRewardIcon, listSmallElement, listBigElement, objMoreSmall, btnMoreOffer,
-                          objAntiTouch, scrollPacks),
+                         (resource, listRewardIcon, listSmallElement, listBigElement, specialElement, objMoreSmall,
+                          btnMoreOffer, objAntiTouch, scrollPacks),
                          ())
 };
 

@@ -3,6 +3,7 @@
 #include "data/UserDataManager.h"
 #include "game_support/GameTest.h"
 #include "platform/desktop/DesktopAttribution.h"
+#include "screens/sales/PopUpSaleManager.h"
 #include "screens/shop/ShopData.h"
 #include "screens/shop/UI_PurchaseDone.h"
 #include "screens/shop/UI_Shop.h"
@@ -70,10 +71,9 @@ TEST_F(ShopTest, TheLobbysShopButtonAndDiamondPlusOpenTheShopOnlyOnceTheStoreIsR
     Drive("service store offline\n fixture gems=50 coins=100");
     for (const char* button : {"Right/btnShop", "gem_pill/btnPlus"}) {
         SCOPED_TRACE(button);
-        Drive(fmt::format(
-            "until targets {0} 3\n tap {0}\n until layers POPUP 2\n expect layers !SHOP\n wait 0.6\n tap btnClose",
-            button));
-        Drive("until layers !POPUP 2\n wait 0.3");
+        Drive(fmt::format("until targets {0} 3\n tap {0}\n until layers POPUP 2\n expect layers !SHOP\n wait 0.6",
+                          button));
+        Drive("tap btnClose\n until layers !POPUP 2\n wait 0.3");
     }
     Drive("service store buy");
     StartStore();
@@ -90,6 +90,28 @@ TEST_F(ShopTest, TheLobbysShopButtonAndDiamondPlusOpenTheShopOnlyOnceTheStoreIsR
     int shown = 0;
     for (size_t at = told.find("shop_shown"); at != std::string::npos; at = told.find("shop_shown", at + 1)) ++shown;
     EXPECT_EQ(shown, 2);
+}
+
+TEST_F(ShopTest, ARunningSalePackTakesTheSecondBundlesPlaceWithItsCountdownAndIsBoughtThere) {
+    StartStore();
+    Drive("service store buy");
+    const ShopBankDataSpecialPack& pack = *PopUpSaleManager::GetDataById(1);
+    PopUpSaleManager::ShowPack(pack);
+    session.clock->Set(PopUpSaleManager::GetDateTimeEstimate(1) - TimeSpan::FromSeconds(45));
+    Drive("wait 0.5\n until targets Right/btnShop 3\n tap Right/btnShop\n until layers SHOP 2\n wait 1.2");
+    Drive(fmt::format("expect targets special/btnOnClickBuy\n expect targets !big1/btnOnClickBuy\n expect texts -{}%",
+                      pack.saleOffValue));
+    Drive("expect texts 43s");
+    const int coins = Amount(RewardType::COIN);
+    Drive("tap special/btnOnClickBuy\n until layers PURCHASE_DONE 2\n wait 0.6");
+    EXPECT_EQ(Amount(RewardType::COIN) - coins, pack.listRewards[0].amount);
+    EXPECT_TRUE(PopUpSaleManager::IsThisPackBought(1));
+    Drive(fmt::format("expect texts x{}\n tap btnOk\n until layers !PURCHASE_DONE 2\n wait 0.6",
+                      pack.listRewards[0].amount));
+    Drive(
+        "tap baseButtonClose\n until layers !SHOP 2\n until targets Right/btnShop 3\n tap Right/btnShop\n until layers "
+        "SHOP 2\n wait 0.6");
+    Drive("expect targets !special/btnOnClickBuy\n expect targets big1/btnOnClickBuy");
 }
 
 TEST_F(ShopTest, TooFewDiamondsInTheExchangeOpenTheShopOnceTheStoreIsReady) {
