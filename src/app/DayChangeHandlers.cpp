@@ -15,22 +15,29 @@
 
 namespace velmora {
 
-void AddDayChangeHandlers() {
-    const auto add = [](void (*handler)(int day)) { TimeManager::DayChangeHandlers().Add(nullptr, handler); };
-
+std::span<const DayChangeHandler> DayChangeHandlerOrder() {
     // The order is fixed: daily gift, sale packs, refill videos, data-loss warning, lobby videos, double coins,
     // greeting, upgrade suggestion, second chance, video streak, weekend sale.
-    add(UI_DailyGift::SetDayAfterLastTimePlay);
-    add(PopUpSaleManager::DayAfterLastTimePlay);
-    add(UI_OutOfLive::DayAfterLastTimeGoRefill);
-    add(PopUpWarningDataLostManager::CountDayPass);
-    add(UI_WatchVideoLobby::ResetAmountWatchVideoLobby);
-    add(PopupWin::OnNextDayCome);
-    add(LobbyGreeting::OnDayCome);
-    add(LoseSuggestionUpgrade::OnDayChange);
-    add(PopupSecondChance::OnDayChange);
-    add(UI_WatchVideoLobbyStreak::OnDayChange);
-    add(UI_WeekendSale::OnDayChange);
+    static constexpr DayChangeHandler order[] = {
+        UI_DailyGift::SetDayAfterLastTimePlay,
+        PopUpSaleManager::DayAfterLastTimePlay,
+        UI_OutOfLive::DayAfterLastTimeGoRefill,
+        PopUpWarningDataLostManager::CountDayPass,
+        UI_WatchVideoLobby::ResetAmountWatchVideoLobby,
+        PopupWin::OnNextDayCome,
+        LobbyGreeting::OnDayCome,
+        LoseSuggestionUpgrade::OnDayChange,
+        PopupSecondChance::OnDayChange,
+        UI_WatchVideoLobbyStreak::OnDayChange,
+        UI_WeekendSale::OnDayChange,
+    };
+    return order;
+}
+
+void AddDayChangeHandlers() {
+    for (const DayChangeHandler handler : DayChangeHandlerOrder()) {
+        TimeManager::DayChangeHandlers().Add(nullptr, handler);
+    }
 }
 
 }  // namespace velmora
