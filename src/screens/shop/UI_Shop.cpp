@@ -202,6 +202,8 @@ bool UI_Shop::IsExpanded() const {
 Task UI_Shop::ExpandOffers() {
     objAntiTouch->SetActive(true);
     isAllowBack = false;
+    const bool isSpecial = specialElement->isActiving();
+    if (isSpecial) specialElement->DoScaleDown(kScaleTime);
     for (const auto& tile : listSmallElement) {
         if (tile->isActiving()) tile->DoScaleDown(kScaleTime);
     }
@@ -211,6 +213,7 @@ Task UI_Shop::ExpandOffers() {
     co_await RealSeconds(waitTimeExpandTween + 0.1f);
 
     objMoreSmall->SetActive(true);
+    if (isSpecial) specialElement->DoScaleUp(kScaleTime);
     for (const auto& tile : listSmallElement) {
         tile->SetActive(true);
         tile->DoScaleUp(kScaleTime);
