@@ -209,6 +209,29 @@ TEST_F(ResultsTest, ABrokenConditionIsForgivenForDiamondsOrLost) {
              expect coins 115)");
 }
 
+TEST_F(ResultsTest, ASecondChanceShortOfDiamondsOpensTheShopWhereAPackPaysForIt) {
+    Start("service store buy\nremote SECOND_CHACNE_LEVEL 1\nfixture passed=13 coins=100 gems=0");
+    level->OnThrowTrash();
+    Drive(R"(until layers SECOND_CHANCE 5
+             wait 0.5
+             tap _buttonOK
+             until layers SHOP 2
+             wait 0.6
+             tap small0/btnOnClickBuy
+             until layers PURCHASE_DONE 2
+             wait 0.6
+             expect gems 20
+             tap btnOk
+             until layers !PURCHASE_DONE 2
+             wait 0.6
+             tap baseButtonClose
+             until layers !SHOP 2
+             wait 0.6
+             tap _buttonOK
+             until gameState Play 2
+             expect layers !SECOND_CHANCE)");
+}
+
 TEST_F(ResultsTest, RetryFromTheLoseScreenGoesThroughThePreLevelPopup) {
     Start();
     Earn(10);
