@@ -18,6 +18,7 @@ void LoseSuggestionHelpingHandSale::Init(UI_LoseSuggest& loseSuggest) {
 void LoseSuggestionHelpingHandSale::Refresh() {
     objPanelReward->SetActive(false);
     btnBuyPromotion->Object().SetActive(false);
+    if (objChatTitle) objChatTitle->SetActive(true);
 }
 
 bool LoseSuggestionHelpingHandSale::IsAllowShow() {
@@ -31,6 +32,7 @@ void LoseSuggestionHelpingHandSale::ShowSuggestion() {
     objPanelReward->SetActive(true);
     objButtonUpgrade->SetActive(false);
     btnBuyPromotion->Object().SetActive(true);
+    if (objChatTitle) objChatTitle->SetActive(false);
     txtChatBox->SetLanguageId(mascotTalk);
     for (size_t cell = 0; cell < listRewardElement.size(); ++cell) {
         UI_RewardObject& reward = *listRewardElement[cell];

@@ -30,13 +30,15 @@ private:
     std::vector<Ref<UI_RewardObject>> listRewardElement;
     Ref<SceneObject> objPanelReward, objButtonUpgrade;
     OptionalRef<SceneObject> objectSuggest;
+    /// The chat box's heading, which the offer's own line replaces.
+    OptionalRef<SceneObject> objChatTitle;
     /// The id of the pack on offer.
     int dataRewardHelpingHandSale = 0;
     Asset<RewardSprite> _resource;
 
     BOOST_DESCRIBE_CLASS(LoseSuggestionHelpingHandSale, (LoseSuggestionBaseElement), (), (),
                          (mascotTalk, txtChatBox, btnBuyPromotion, listRewardElement, objPanelReward, objButtonUpgrade,
-                          objectSuggest, dataRewardHelpingHandSale, _resource))
+                          objectSuggest, objChatTitle, dataRewardHelpingHandSale, _resource))
 };
 
 }  // namespace velmora
