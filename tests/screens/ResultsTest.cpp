@@ -10,6 +10,7 @@
 #include "platform/desktop/DesktopSocial.h"
 #include "screens/results/LoseSuggestionUpgrade.h"
 #include "screens/results/PopupWin.h"
+#include "screens/sales/PopUpSaleManager.h"
 #include "screens/upgrades/PopupCatalog.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "ui/bubbles/UI_Description.h"
@@ -258,6 +259,8 @@ TEST_F(ResultsTest, TheUpgradeHintShowsOncePerStartAndInAtMostThreeStartsADay) {
         Drive("until layers LOSE 8\nwait 0.5");
     };
     Start("remote SECOND_CHACNE_LEVEL 99\nfixture passed=13 coins=100 gems=20");
+    // Bought long ago, the helping hand does not take the hint's place at the fourth loss in a row.
+    PlayerPrefs::SetInt(fmt::format(fmt::runtime(PopUpSaleManager::KEY_SAVE_SPECIAL_PACK_BOUGHT), 9), 1);
     RunOutTheClock();
     Drive("until layers LOSE 8\nwait 0.5\nexpect texts Tip!\ntap quit\nuntil layers CANVAS_MAIN_MENU 3");
     Drive("until layers CATALOG 3\nwait 0.5\ntap btnClose\nuntil layers !CATALOG 2\nwait 1");
