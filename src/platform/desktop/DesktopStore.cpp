@@ -32,7 +32,7 @@ const std::map<std::string, DesktopStore::Listing, std::less<>>& DesktopStore::C
         {"com.velmora.smallwinner1", {99}},    {"com.velmora.smallwinner2", {199}},
         {"com.velmora.smallwinner3", {299}},   {"com.velmora.smallwinner4", {499}},
         {"com.velmora.greatedeal1", {499}},    {"com.velmora.greatedeal2", {999}},
-        {"com.velmora.greatedeal3", {1999}},   {"com.velmora.helpinghand", {199}},
+        {"com.velmora.greatedeal3", {799}},   {"com.velmora.helpinghand", {199}},
         {"com.velmora.102", {1020}},           {"com.velmora.38", {380}},
         {"com.velmora.160", {1600}},           {"com.velmora.65", {650}},
         {"com.velmora.128", {1280}},           {"com.velmora.72", {720}},
