@@ -2,20 +2,21 @@
 
 #include "engine/async/Routines.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "platform/desktop/Later.h"
 #include "platform/desktop/TestVideo.h"
 
 namespace velmora {
 
 void DesktopAds::Initialize() {
     if (initialized || std::exchange(initializing, true)) return;
-    Later(0, [this] {
+    Later(this, 0, [this] {
         initialized = true;
         onInitialized.Raise();
     });
 }
 
 void DesktopAds::Load(AdEvents& kind, std::string_view adUnit) {
-    Later(kLoadSeconds, [this, &kind, unit = std::string(adUnit)] {
+    Later(this, kLoadSeconds, [this, &kind, unit = std::string(adUnit)] {
         if (script == AdScript::Fail) {
             kind.onLoadFailed.Raise(unit, kNoFill);
         } else {
@@ -28,7 +29,7 @@ void DesktopAds::Load(AdEvents& kind, std::string_view adUnit) {
 void DesktopAds::Show(AdEvents& kind, std::string_view adUnit) {
     const bool wasReady = ready.erase(Key(kind, adUnit)) > 0;
     if (!wasReady || script == AdScript::Fail) {
-        Later(0, [&kind, unit = std::string(adUnit)] { kind.onDisplayFailed.Raise(unit, kNotReady); });
+        Later(this, 0, [&kind, unit = std::string(adUnit)] { kind.onDisplayFailed.Raise(unit, kNotReady); });
         return;
     }
     Routines::Run(Play(kind, std::string(adUnit)), {.kind = RoutineKind::Plain, .owner = this});
@@ -54,15 +55,6 @@ Task DesktopAds::Play(AdEvents& kind, std::string adUnit) {
 void DesktopAds::Finish(AdEvents& kind, const std::string& adUnit, bool earned) {
     if (earned && &kind == &rewarded) rewarded.onReceivedReward.Raise(adUnit);
     kind.onHidden.Raise(adUnit);
-}
-
-void DesktopAds::Later(float seconds, std::function<void()> then) {
-    Routines::Run(
-        [](float seconds, std::function<void()> then) -> Task {
-            co_await RealSeconds(seconds);
-            then();
-        }(seconds, std::move(then)),
-        {.kind = RoutineKind::Plain, .owner = this});
 }
 
 }  // namespace velmora

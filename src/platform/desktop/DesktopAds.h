@@ -50,8 +50,6 @@ private:
 
     void Load(AdEvents& kind, std::string_view adUnit);
     void Show(AdEvents& kind, std::string_view adUnit);
-    /// Runs `then` on a later frame, unless this service is gone by then.
-    void Later(float seconds, std::function<void()> then);
     Task Play(AdEvents& kind, std::string adUnit);
     void Finish(AdEvents& kind, const std::string& adUnit, bool earned);
 

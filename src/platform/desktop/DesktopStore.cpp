@@ -7,6 +7,7 @@
 #include "engine/async/Wait.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "platform/desktop/Later.h"
 #include "platform/desktop/SmallFile.h"
 #include "platform/desktop/TestStoreSheet.h"
 
@@ -32,7 +33,7 @@ const std::map<std::string, DesktopStore::Listing, std::less<>>& DesktopStore::C
         {"com.velmora.smallwinner1", {99}},    {"com.velmora.smallwinner2", {199}},
         {"com.velmora.smallwinner3", {299}},   {"com.velmora.smallwinner4", {499}},
         {"com.velmora.greatedeal1", {499}},    {"com.velmora.greatedeal2", {999}},
-        {"com.velmora.greatedeal3", {799}},   {"com.velmora.helpinghand", {199}},
+        {"com.velmora.greatedeal3", {799}},    {"com.velmora.helpinghand", {199}},
         {"com.velmora.102", {1020}},           {"com.velmora.38", {380}},
         {"com.velmora.160", {1600}},           {"com.velmora.65", {650}},
         {"com.velmora.128", {1280}},           {"com.velmora.72", {720}},
@@ -46,7 +47,7 @@ DesktopStore::DesktopStore(const std::filesystem::path& userFolder) : path(userF
 
 void DesktopStore::Initialize(const std::vector<ProductRequest>& requests) {
     if (initialized || std::exchange(initializing, true)) return;
-    Later(kAnswerSeconds, [this, requests] {
+    Later(this, kAnswerSeconds, [this, requests] {
         initializing = false;
         if (script == StoreScript::Offline) {
             onInitializeFailed.Raise(std::string(ToString(PurchaseFailure::PurchasingUnavailable)));
@@ -84,7 +85,7 @@ std::vector<StoreProduct> DesktopStore::GetProducts() const {
 void DesktopStore::Purchase(std::string_view productId) {
     const std::string id(productId);
     const auto fail = [this, id](PurchaseFailure failure) {
-        Later(0, [this, id, failure] { onPurchaseFailed.Raise(id, failure); });
+        Later(this, 0, [this, id, failure] { onPurchaseFailed.Raise(id, failure); });
     };
     if (!initialized || script == StoreScript::Offline) return fail(PurchaseFailure::PurchasingUnavailable);
     const std::optional<StoreProduct> product = GetProduct(productId);
@@ -170,15 +171,6 @@ bool DesktopStore::Write() const {
     }
     Log::Error("The test store cannot write {}", path.string());
     return false;
-}
-
-void DesktopStore::Later(float seconds, std::function<void()> then) {
-    Routines::Run(
-        [](float seconds, std::function<void()> then) -> Task {
-            co_await RealSeconds(seconds);
-            then();
-        }(seconds, std::move(then)),
-        {.kind = RoutineKind::Plain, .owner = this});
 }
 
 }  // namespace velmora

@@ -51,7 +51,6 @@ private:
     bool Pay(const std::string& productId, StorePurchase& purchase);
     void Read();
     bool Write() const;
-    void Later(float seconds, std::function<void()> then);
 
     const std::filesystem::path path;
     std::vector<StoreProduct> products;
