@@ -112,6 +112,29 @@ TEST_F(SalesTest, AHotDealComesOnceADayAfterItsPackIsDone) {
     EXPECT_EQ(PopUpSaleManager::amountSmallWinnerShowToday(), 0);
 }
 
+// Bought, a pack is done; once its done mark is taken away (as a reactivating pack does), only a pack that may be
+// bought many times comes back, and showing it clears its bought mark.
+TEST_F(SalesTest, OnlyAPackThatMayBeBoughtManyTimesComesBackAfterItsPurchase) {
+    Drive("fixture passed=40\n wait 1");
+    const ShopBankDataSpecialPack& many = Pack(5);
+    const ShopBankDataSpecialPack& once = Pack(4);
+    ASSERT_TRUE(many.isAllowBuyManyTime);
+    ASSERT_FALSE(once.isAllowBuyManyTime);
+    for (const auto* pack : {&many, &once}) {
+        PopUpSaleManager::SetBoughtPack(pack->id);
+        EXPECT_FALSE(PopUpSaleManager::IsAllowActive(*pack)) << "done once bought";
+        PlayerPrefs::DeleteKey(fmt::format(fmt::runtime(PopUpSaleManager::KEY_SAVE_SPECIAL_PACK_DONE), pack->id));
+    }
+    Drive("restart 5\n until targets objButtonStart\n tap objButtonStart\n until loading false\n wait 4");
+    PlayerPrefs::SetInt(PopUpSaleManager::KEY_SMALL_WINNER_SHOWED, 0);
+    PlayerPrefs::SetInt(PopUpSaleManager::KEY_LAST_LVL_SHOWED_SMALL_WINNER_SET, 0);
+    EXPECT_TRUE(PopUpSaleManager::IsAllowActive(Pack(5)));
+    EXPECT_FALSE(PopUpSaleManager::IsAllowActive(Pack(4)));
+    PopUpSaleManager::ShowPack(Pack(5));
+    EXPECT_FALSE(PopUpSaleManager::IsThisPackBought(5));
+    EXPECT_TRUE(PopUpSaleManager::IsThisPackBought(4));
+}
+
 // The weekend sale opens by itself once on each weekend day, and leads to the shop.
 TEST_F(SalesTest, TheWeekendSaleOpensOnceEachWeekendDayAndLeadsToTheShop) {
     const int today = static_cast<int>(TimeManager::GetNow().DayOfWeek());
