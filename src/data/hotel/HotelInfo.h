@@ -5,6 +5,7 @@
 #include "data/hotel/MapResourceItemOnHandAndUI.h"
 #include "data/hotel/RecommendOrderByHotel.h"
 #include "data/hotel/UpgradeInfoSprite.h"
+#include "data/tables/GuestSkeletonData.h"
 #include "engine/core/Event.h"
 
 namespace velmora {
@@ -28,6 +29,8 @@ struct HotelInfo {
     Sprite coinInTopBar;
     Sprite notCompleteCoinMission, completeCoinMission;
     AssetPath<BrainStateData> brainOfGuest;
+    /// The guests dressed for this hotel; without, those of the game scene.
+    AssetPath<GuestSkeletonData> guestLooks;
     Asset<MapResourceItemOnHandAndUI> resourceItemOnHandAndUi;
     Asset<UpgradeInfoSprite> _upgradeInfoSprites;
     Asset<RecommendOrderByHotel> _recommendData;
@@ -36,7 +39,7 @@ struct HotelInfo {
 };
 BOOST_DESCRIBE_STRUCT(HotelInfo, (),
                       (data, listIdItemMappingToTheirMachines, coinInStartLevel, coinInTopBar, notCompleteCoinMission,
-                       completeCoinMission, brainOfGuest, resourceItemOnHandAndUi, _upgradeInfoSprites, _recommendData,
-                       levelShowUpgradeSuggestion))
+                       completeCoinMission, brainOfGuest, guestLooks, resourceItemOnHandAndUi, _upgradeInfoSprites,
+                       _recommendData, levelShowUpgradeSuggestion))
 
 }  // namespace velmora

@@ -24,7 +24,9 @@ void GuestFactory::Initialized(int totalGuest, const std::vector<SpawnInfo>& spa
     listSpawnedIndex.clear();
     _currentGuest.clear();
     _reachedReceiptCount = _spawnCount = 0;
-    brainOfGuest = GameDataManager::Instance()->GetHotelInfo().brainOfGuest.Load();
+    const HotelInfo& hotel = GameDataManager::Instance()->GetHotelInfo();
+    brainOfGuest = hotel.brainOfGuest.Load();
+    looks = hotel.guestLooks.path.empty() ? skeletonData : hotel.guestLooks.Load();
 
     Random& random = Random::Shared();
     _spawnTimeLines.clear();
@@ -79,12 +81,16 @@ Guest& GuestFactory::SpawnGuest(const SpawnTimeLine& timeLine) {
     return guest;
 }
 
+const GuestSkeletonData& GuestFactory::Looks() const {
+    return looks ? *looks : *skeletonData;
+}
+
 Asset<Rig> GuestFactory::GetGuestSkeletonDataAsset() {
-    std::vector<int> choice(skeletonData->assets.size());
+    std::vector<int> choice(Looks().assets.size());
     std::iota(choice.begin(), choice.end(), 0);
     const auto isWorn = [this](int index) { return std::ranges::count(listSpawnedIndex, index) > 0; };
     if (!std::ranges::all_of(choice, isWorn)) std::erase_if(choice, isWorn);
-    return skeletonData->assets.at(listSpawnedIndex.emplace_back(Utils::GetRandom(choice)));
+    return Looks().assets.at(listSpawnedIndex.emplace_back(Utils::GetRandom(choice)));
 }
 
 void GuestFactory::DeSpawn(SceneObject& object) {
@@ -94,9 +100,8 @@ void GuestFactory::DeSpawn(SceneObject& object) {
     // The special guest belongs to its hotel's scene.
     if (!guestPool->Contains(&object)) return object.SetActive(false);
 
-    const auto& looks = skeletonData->assets;
     const auto worn =
-        std::ranges::find(listSpawnedIndex, guest.GetDataAsset(), [&](int index) { return looks[index]; });
+        std::ranges::find(listSpawnedIndex, guest.GetDataAsset(), [&](int index) { return Looks().assets[index]; });
     if (worn != listSpawnedIndex.end()) listSpawnedIndex.erase(worn);
     guestPool->DeSpawn(object);
 }

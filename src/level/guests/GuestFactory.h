@@ -27,6 +27,7 @@ public:
     Guest& SpawnGuest(const SpawnTimeLine& timeLine);
     /// A look that nobody wears, for as long as there is one.
     Asset<Rig> GetGuestSkeletonDataAsset();
+    const GuestSkeletonData& Looks() const;
     /// Harmless for a guest who is gone already.
     void DeSpawn(SceneObject& guest);
     /// Sends everyone to that node; those not yet spawned stay away. Unless forced, the level is then decided.
@@ -57,6 +58,8 @@ private:
     void MarkMiniOrders(int amount);
 
     Asset<GuestSkeletonData> skeletonData;
+    /// The looks of the hotel being played: its own, or `skeletonData`.
+    Asset<GuestSkeletonData> looks;
     Asset<BrainStateData> brainOfGuest;
     std::vector<SpawnTimeLine> _spawnTimeLines;
     int _totalGuest = 0;
