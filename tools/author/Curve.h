@@ -25,9 +25,27 @@ struct LevelKind {
 
 void ReadValue(const ContentNode& node, LevelKind& kind);
 
+/// The levels in the order of play, written as stretches that each begin with their first level:
+/// `["1: Coin, CheckIn, Coin", "4: Like, Coin noTrash"]`.
+struct LevelKinds {
+    std::vector<LevelKind> kinds;
+};
+
+void ReadValue(const ContentNode& node, LevelKinds& levels);
+
+/// What a level brings that the levels before it did not: "13: taxi_ride DoubleIncome". Each word is an item's
+/// name, a booster, a mission or a side condition, and is checked against the hotel's data.
+struct News {
+    int level = 0;
+    std::vector<std::string> words;
+};
+
+void ReadValue(const ContentNode& node, News& news);
+
 /// The designer's outline of one hotel's levels.
 struct HotelCurve {
-    std::vector<LevelKind> levels;
+    LevelKinds levels;
+    std::vector<News> news;
     Ramp seconds;
     /// The pace that is tried first. It is eased where the bot cannot keep up.
     Ramp secondsPerGuest, ordersPerGuest;
@@ -38,9 +56,12 @@ struct HotelCurve {
     Ramp demand;
     /// The share of the takings that the player is expected to have spent along the recommended upgrades.
     float spending = 0.8f;
+
+    int LevelCount() const { return static_cast<int>(levels.kinds.size()); }
+    const LevelKind& Kind(int level) const { return levels.kinds.at(level - 1); }
 };
 BOOST_DESCRIBE_STRUCT(HotelCurve, (),
-                      (levels, seconds, secondsPerGuest, ordersPerGuest, fussyShare, frozenShare, phaseLimit, demand,
-                       spending))
+                      (levels, news, seconds, secondsPerGuest, ordersPerGuest, fussyShare, frozenShare, phaseLimit,
+                       demand, spending))
 
 }  // namespace velmora

@@ -35,13 +35,13 @@ Drafter::Drafter(const HotelInfo& hotel, HotelCurve given) : hotel(hotel), curve
 
 Pace Drafter::PlannedPace(int level) const {
     const float perGuest = OrderPrices(level).empty() ? 0 : curve.ordersPerGuest.At(level);
-    const float gap = curve.secondsPerGuest.At(level) * (curve.levels[level - 1].hard ? kHardPace : 1);
+    const float gap = curve.secondsPerGuest.At(level) * (curve.Kind(level).hard ? kHardPace : 1);
     const int guests = 1 + Round(LastArrival(curve.seconds.At(level), perGuest) / gap);
     return {guests, Round(static_cast<float>(guests) * perGuest)};
 }
 
 Draft Drafter::Make(int number, Pace pace) const {
-    const LevelKind& kind = curve.levels[number - 1];
+    const LevelKind& kind = curve.Kind(number);
     const int price = PriceOfOrders(number, pace.orders);
     LevelData level{
         .id = number,

@@ -25,7 +25,7 @@ public:
     Drafter(const HotelInfo& hotel, HotelCurve curve);
 
     const HotelCurve& GetCurve() const { return curve; }
-    int LevelCount() const { return static_cast<int>(curve.levels.size()); }
+    int LevelCount() const { return curve.LevelCount(); }
 
     Pace PlannedPace(int level) const;
     Draft Make(int level, Pace pace) const;

@@ -2,7 +2,9 @@
 #include <thread>
 
 #include "author/Balance.h"
+#include "author/CurveCheck.h"
 #include "author/LevelFiles.h"
+#include "author/Report.h"
 #include "author/Tuner.h"
 #include "author/Workers.h"
 #include "engine/assets/Write.h"
@@ -29,11 +31,26 @@ std::vector<int> Chosen(const Options& options, size_t count) {
     return levels;
 }
 
+HotelCurve LoadCurve(const Options& options) {
+    const std::filesystem::path file = options.source / fmt::format("tools/author/curves/{}.json", options.hotel);
+    return ParseJson<HotelCurve>(file.string(), ReadFile(file));
+}
+
+/// Against the data in the source folder, which `write` is about to change.
+void Check(const Options& options, const HotelCurve& curve) {
+    const std::filesystem::path items = options.source / fmt::format("assets/hotels/{}/items.json", options.hotel);
+    const std::vector<std::string> faults =
+        CheckCurve(curve, ParseJson<std::vector<ItemData>>(items.string(), ReadFile(items)), options.hotel,
+                   ReadUnlocks(options.source / "assets/data"));
+    for (const std::string& fault : faults) Log::Error("The curve of hotel {}: {}", options.hotel, fault);
+    if (!faults.empty()) throw std::runtime_error("the curve does not agree with the data");
+}
+
 void Write(const Options& options) {
-    const std::filesystem::path curveFile =
-        options.source / fmt::format("tools/author/curves/hotel{}.json", options.hotel);
+    const HotelCurve curve = LoadCurve(options);
+    Check(options, curve);
     const HotelInfo hotel = LoadHotel(options.hotel);
-    const Drafter drafter(hotel, ParseJson<HotelCurve>(curveFile.string(), ReadFile(curveFile)));
+    const Drafter drafter(hotel, curve);
     const std::vector<int> levels = Chosen(options, drafter.LevelCount());
     const auto tuned = RunInWorkers(static_cast<int>(levels.size()), options.jobs, [&](int index, const auto& scratch) {
         return ToJson(TuneLevel(drafter, options.hotel, levels[index], scratch));
@@ -57,14 +74,22 @@ void Measure(const Options& options) {
             return ToJson(LevelBalance::Measure(trial, levels[index] > count - LevelBalance::kLastLevels));
         });
 
-    fmt::print("level\tmission\ttarget\thard\tguests\torders\twins\twinsAtBase\tidleWins\tlongestLull\n");
+    std::vector<MeasuredLevel> measuredLevels;
     for (size_t i = 0; i < levels.size(); ++i) {
-        const LevelData& level = hotel.data.levels.at(levels[i] - 1);
-        const auto balance = ParseJson<LevelBalance>("a measurement", measured[i]);
-        fmt::print("{}\t{}\t{}\t{:d}\t{}\t{}\t{}\t{}\t{:d}\t{:.1f}\n", level.id, EnumName(level.missionType),
-                   level.missionValue, level.isHardLevel, level.customerCount, level.amountOrder, balance.wins,
-                   balance.winsAtBase, balance.idleWins, balance.longestLull);
+        measuredLevels.push_back(
+            {hotel.data.levels.at(levels[i] - 1), ParseJson<LevelBalance>("a measurement", measured[i])});
     }
+    const std::string table = Table(measuredLevels);
+    fmt::print("{}", table);
+    std::string verdicts;
+    for (const std::string& line : Verdicts(options.hotel, measuredLevels)) verdicts += line + "\n";
+    fmt::print("\n{}", verdicts);
+    if (!options.only.empty()) return;
+    // Only a measurement of every level stands for the hotel.
+    const std::filesystem::path folder = options.source / "docs/balance";
+    create_directories(folder);
+    WriteFile(folder / fmt::format("{}.tsv", options.hotel), table + "\n" + verdicts);
+    WriteFile(folder / fmt::format("{}.svg", options.hotel), Chart(options.hotel, measuredLevels));
 }
 
 }  // namespace
@@ -80,12 +105,19 @@ int main(int argc, char** argv) {
     cli.add_option("--source", options.source, "The project's folder");
     cli.add_option("--jobs", options.jobs, "Levels played at once")->check(CLI::PositiveNumber);
     const CLI::App* write = cli.add_subcommand("write", "Replace levels.json and timelines.json");
-    cli.add_subcommand("measure", "Print the bot's wins in ten seeds of each level");
+    const CLI::App* check = cli.add_subcommand("check", "Check the curve against the hotel's data, playing nothing");
+    cli.add_subcommand("measure", "Play each level over ten seeds and write its figures and chart into docs/balance");
     CLI11_PARSE(cli, argc, argv);
 
     Log::SetLevel(Log::Level::Warning);
     try {
-        write->parsed() ? Write(options) : Measure(options);
+        if (write->parsed()) {
+            Write(options);
+        } else if (check->parsed()) {
+            Check(options, LoadCurve(options));
+        } else {
+            Measure(options);
+        }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
