@@ -36,7 +36,7 @@ TEST_F(HotelsTest, TheNextHotelIsOfferedOnlyOnceItsTargetIsReachedAndItIsBuiltAn
     const Case cases[] = {
         {"passed=13", true, true, false, "the target is not reached"},
         {"passed=14", true, false, false, "the next hotel is open already"},
-        {"passed=14", false, true, false, "the next hotel is coming soon"},
+        {"hotel=1 passed=14", false, true, false, "the next hotel is coming soon"},
         {"hotel=3 passed=14", true, false, false, "the last hotel of the region has no next"},
         {"passed=14", true, true, true, "due"},
     };

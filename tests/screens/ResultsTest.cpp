@@ -25,6 +25,10 @@ public:
         Drive(fixture);
         // The chest that the last level reaches would come before what these tests look at.
         PlayerPrefs::SetInt(ChapterChestController::GetKeyLevel(14), 1);
+        // And so would the offer of the next hotel, which the last level opens.
+        Hotel next = *UserDataManager::GetHotelById(UserDataManager::GetCurrentLocation() + 2);
+        next.unlock = true;
+        UserDataManager::UpdateHotel(next);
         Play();
     }
 
