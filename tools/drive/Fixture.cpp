@@ -41,14 +41,6 @@ int Choice(const std::string& key, const std::string& value, std::initializer_li
     throw CommandError(fmt::format("expected {} to be {}, found {}", key, fmt::join(names, " or "), value));
 }
 
-void EraseSave(const std::filesystem::path& userFolder) {
-    for (const auto& file : std::filesystem::directory_iterator(userFolder)) {
-        if (file.path().filename().string().starts_with("save.db")) remove(file.path());
-    }
-    // A fresh player has no purchase waiting in the store.
-    std::filesystem::remove(userFolder / DesktopStore::kFileName);
-}
-
 /// The hotels before the fixture's are played as far as it takes to open the next.
 void WritePosition(const Fixture& fixture) {
     const auto region = Asset<MyHotelRegionData>::Load(kRegion);
@@ -157,6 +149,14 @@ void DismissPopups(Session& session, bool unlockDue, bool saleDue) {
 }
 
 }  // namespace
+
+void EraseSave(const std::filesystem::path& userFolder) {
+    for (const auto& file : std::filesystem::directory_iterator(userFolder)) {
+        if (file.path().filename().string().starts_with("save.db")) remove(file.path());
+    }
+    // A fresh player has no purchase waiting in the store.
+    std::filesystem::remove(userFolder / DesktopStore::kFileName);
+}
 
 Fixture Fixture::Parse(const Arguments& arguments) {
     Fixture fixture;

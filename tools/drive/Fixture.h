@@ -1,11 +1,15 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 
 namespace velmora {
 
 class Arguments;
 class Session;
+
+/// Removes the save and whatever the store still owes, so that the next start is a new player's.
+void EraseSave(const std::filesystem::path& userFolder);
 
 /// A player part-way through the game. What is not given stays as a new player has it.
 struct Fixture {

@@ -1,5 +1,6 @@
 #include "drive/Command.h"
 #include "drive/bot/Bot.h"
+#include "drive/campaign/Campaign.h"
 
 namespace velmora {
 namespace {
@@ -14,11 +15,29 @@ void Bot(Session& session, const Arguments& arguments, Json& answer) {
     answer["longestLull"] = std::round(result.longestLull * 10) / 10;
 }
 
+void Campaign(Session& session, const Arguments&, Json& answer) {
+    const CampaignResult result = PlayCampaign(session);
+    answer["levels"] = result.levels.size();
+    answer["attempts"] = result.attempts;
+    answer["worstAttempts"] = result.worstAttempts;
+    answer["upgradesBought"] = result.upgradesBought;
+    answer["chestsOpened"] = result.chestsOpened;
+    answer["screens"] = result.screens;
+    answer["hoursPlayed"] = std::round(result.hoursPlayed * 10) / 10;
+    answer["hoursWaited"] = std::round(result.hoursWaited * 10) / 10;
+    // Each level that took more than one attempt, as [hotel, level, attempts] counted from 1.
+    Json& retried = answer["retried"] = Json::array();
+    for (const CampaignResult::Level& level : result.levels) {
+        if (level.attempts > 1) retried.push_back({level.hotel + 1, level.level, level.attempts});
+    }
+}
+
 }  // namespace
 
 void AddPlayCommands(Commands& commands) {
     commands["play"] = [](Session& session, const Arguments&, Json&) { StartLevel(session); };
     commands["bot"] = Bot;
+    commands["campaign"] = Campaign;
 }
 
 }  // namespace velmora

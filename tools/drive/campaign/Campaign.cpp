@@ -1,0 +1,242 @@
+#include "drive/campaign/Campaign.h"
+
+#include <fmt/ranges.h>
+
+#include "data/GameDataManager.h"
+#include "data/UserDataManager.h"
+#include "data/lives/LivesManager.h"
+#include "drive/Command.h"
+#include "drive/Fixture.h"
+#include "drive/Hand.h"
+#include "drive/Sight.h"
+#include "drive/bot/Bot.h"
+#include "drive/campaign/Shopping.h"
+#include "level/GamePlayController.h"
+#include "level/TutorialLink.h"
+#include "lobby/UI_Lobby.h"
+#include "screens/sales/UI_PopUpSale.h"
+#include "shell/loading/Loading.h"
+#include "ui/layers/UICanvasController.h"
+
+namespace velmora {
+namespace {
+
+/// A person looks before tapping again, and taps at most twice a second.
+constexpr double kGlance = 0.1, kAfterTap = 0.5;
+/// Longer than any screen takes to come or go, or any level's end takes to be decided.
+constexpr double kMostStandstill = 300;
+/// No upgrade takes a day, and lives refill in a few hours.
+constexpr double kLongestWait = 24 * 60 * 60;
+constexpr std::string_view kLastWords = "Congratulations on completing Velmora!";
+
+/// Buttons that leave a screen without taking anything from it, in the order tried.
+constexpr std::string_view kCloseButtons[] = {"baseButtonClose", "btnClose"};
+
+bool IsShowing(std::string_view text) {
+    return std::ranges::any_of(SeenTexts(), [text](const SeenText& seen) { return seen.text.starts_with(text); });
+}
+
+class Campaign {
+public:
+    explicit Campaign(Session& session) : session(session), start(session.clock->Now()) {}
+
+    CampaignResult Play() {
+        session.Quit();
+        EraseSave(session.options.userFolder);
+        session.Start();
+        lastChange = Now();
+        while (!finished) {
+            if (session.Errors() > 0) throw Failure(fmt::format("{} error(s) were logged", session.Errors()));
+            if (Now() - lastChange > kMostStandstill) throw Failure("nothing has changed for too long");
+            Step();
+        }
+        result.hoursPlayed = Now() / 3600;
+        return result;
+    }
+
+private:
+    double Now() const { return (session.clock->Now() - start).TotalSeconds(); }
+
+    CommandError Failure(std::string_view what) const {
+        std::vector<std::string> open;
+        if (const auto layers = UICanvasController::Instance()) {
+            for (const AbsUICanvas* layer : layers->OpenLayers()) open.emplace_back(EnumName(layer->layerKey));
+        }
+        return CommandError(fmt::format("{}, after {} levels, in hotel {} at level {}, with [{}] open", what,
+                                        result.levels.size(), hotel + 1, passed + 1, fmt::join(open, ", ")));
+    }
+
+    /// Taps the first of these names that a touch would reach; false when none would.
+    template <typename Names>
+    bool TapAny(const Names& names) {
+        for (const std::string_view name : names) {
+            if (const auto target = FindTarget(name)) {
+                Hand(session).Tap(target->point);
+                session.Wait(kAfterTap);
+                lastChange = Now();
+                return true;
+            }
+        }
+        return false;
+    }
+    bool TapAny(std::initializer_list<std::string_view> names) { return TapAny<>(names); }
+
+    void Glance() { session.Wait(kGlance); }
+
+    /// Lets the game's clock run while nothing is tapped, until the condition holds.
+    void LetTimePass(std::string_view what, const std::function<bool()>& condition) {
+        const double before = Now();
+        if (!session.WaitUntil(condition, kLongestWait)) throw Failure(fmt::format("{} never came", what));
+        result.hoursWaited += (Now() - before) / 3600;
+        lastChange = Now();
+    }
+
+    void Step() {
+        if (TutorialLink::IsHavingTut()) return FollowTutorial();
+        if (TapAny({"objButtonStart"})) return;
+        const auto layers = UICanvasController::Instance();
+        const Ref<GamePlayController> level = GamePlayController::Instance();
+        if ((Loading::Instance() && Loading::Instance()->IsShowing()) || !layers || !level) return Glance();
+        hotel = UserDataManager::GetCurrentLocation();
+        passed = UserDataManager::GetCurrentLevel();
+        if (level->gameState == GameState::Play) return PlayAttempt();
+
+        const std::vector<AbsUICanvas*> open = layers->OpenLayers();
+        if (open.empty() || !open.back()->IsLayerOpenDone()) return Glance();
+        if (open.back() != lastSeen) ++result.screens[std::string(EnumName(open.back()->layerKey))];
+        lastSeen = open.back();
+        AnswerScreen(*open.back());
+    }
+
+    /// What a player does on each screen that comes up. One that is not answered here has no business in a game
+    /// that spends nothing.
+    void AnswerScreen(const AbsUICanvas& screen) {
+        switch (screen.layerKey) {
+            case UICanvasKey::CANVAS_MAIN_MENU:
+                return InLobby();
+            case UICanvasKey::POPUP_OPENREWARD:
+                // The chest opens first, then its reward is collected.
+                if (TapAny({"_buttonReceive"})) return;
+                if (TapAny({"chestTap"})) ++result.chestsOpened;
+                return Glance();
+            case UICanvasKey::DAILY:
+                if (!TapAny({"btnClaim"})) Glance();
+                return;
+            case UICanvasKey::UNLOCK_NEW_HOTEL_POPUP:
+                if (!TapAny({"btnLetsGo"})) Glance();
+                return;
+            case UICanvasKey::CATALOG:
+                if (Shop(session, result.upgradesBought)) lastChange = Now();
+                if (!TapAny(kCloseButtons)) Glance();
+                return;
+            case UICanvasKey::POPUP_DELIVERY:
+                // The parcels are opened, and the new tiers shown in the hotel.
+                if (!TapAny({"hit", "_buttonReceive", "_buttonOkay"})) Glance();
+                return;
+            case UICanvasKey::LEVEL_INFOR:
+                if (!TapAny({"btnPlay"})) Glance();
+                return;
+            case UICanvasKey::POPUP_WIN:
+                // Next, not the video that doubles the coins.
+                if (!TapAny({"nextButton"})) Glance();
+                return;
+            case UICanvasKey::SECOND_CHANCE:
+                // It costs diamonds.
+                if (!TapAny({"_buttonQuit"})) Glance();
+                return;
+            case UICanvasKey::LOSE:
+                // Back to the lobby, where the coins that the loss paid may buy an upgrade before the next try.
+                if (!TapAny({"quit"})) Glance();
+                return;
+            case UICanvasKey::POPUP_SALE:
+                if (static_cast<const UI_PopUpSale&>(screen).IsAskingToLeave()) {
+                    if (!TapAny({"btnYes"})) Glance();
+                } else if (!TapAny(kCloseButtons)) {
+                    Glance();
+                }
+                return;
+            case UICanvasKey::POPUP:
+                if (IsShowing(kLastWords)) return Finish();
+                throw Failure("a message came up");
+            case UICanvasKey::LOSE_FADE:
+            case UICanvasKey::INGAME:
+                return Glance();
+            case UICanvasKey::OUT_OF_LIVE:
+            case UICanvasKey::WEEKEND_SALE:
+            case UICanvasKey::MYHOTEL:
+            case UICanvasKey::SHOP:
+            case UICanvasKey::VIDEO_LOBBY:
+            case UICanvasKey::WATCH_VIDEO_LOBBY_STREAK:
+                if (!TapAny(kCloseButtons)) Glance();
+                return;
+            default:
+                throw Failure(fmt::format("the campaign has no answer to {}", EnumName(screen.layerKey)));
+        }
+    }
+
+    void InLobby() {
+        // Locked while the chest bar moves or the queue of popups runs: the play button takes no tap then.
+        const auto layers = UICanvasController::Instance();
+        if (!FindTarget("btnPlay") || layers->IsHaveLayerAtQueue()) return Glance();
+        if (!shopped) {
+            shopped = true;
+            if (TapAny({"btnUpgrade"})) return;
+        }
+        LivesManager& lives = *LivesManager::Instance();
+        if (!lives.CanPlay()) {
+            return LetTimePass("a full set of lives", [&lives] { return lives.HasMaxLives(); });
+        }
+        if (lostLast && !UserDataManager::GetUpgradingInfo().empty()) {
+            // Lost with an upgrade on its way: the next try waits for it.
+            lostLast = false;
+            return LetTimePass("the delivery", [] { return UserDataManager::GetUpgradingInfo().empty(); });
+        }
+        TapAny({"btnPlay"});
+    }
+
+    void PlayAttempt() {
+        const int attempt = ++attemptsHere[{hotel, passed}];
+        ++result.attempts;
+        result.worstAttempts = std::max(result.worstAttempts, attempt);
+        shopped = false;
+        const BotResult played = PlayLevel(session, BotKind::Human);
+        lastChange = Now();
+        lostLast = !played.won;
+        if (played.won) {
+            result.levels.push_back({hotel, passed + 1, attempt});
+        } else if (attempt >= kMostAttempts) {
+            throw Failure(fmt::format("lost {} times", attempt));
+        }
+    }
+
+    /// The tutorial asks for taps on what it points at; it arrives with the tutorials themselves.
+    void FollowTutorial() { throw Failure("a tutorial is running, and the campaign does not follow one yet"); }
+
+    void Finish() {
+        if (hotel != Region::kHotels - 1 || GameDataManager::Instance()->GetCurrentLevel()) {
+            throw Failure("the congratulation came before the last level of the last hotel");
+        }
+        finished = true;
+    }
+
+    Session& session;
+    const DateTime start;
+    CampaignResult result;
+    std::map<std::pair<int, int>, int> attemptsHere;
+    int hotel = 0, passed = 0;
+    /// The screen on top at the last look.
+    const AbsUICanvas* lastSeen = nullptr;
+    double lastChange = 0;
+    /// The catalogue has been looked at since the last level.
+    bool shopped = false;
+    bool lostLast = false;
+    bool finished = false;
+};
+
+}  // namespace
+
+CampaignResult PlayCampaign(Session& session) {
+    return Campaign(session).Play();
+}
+
+}  // namespace velmora

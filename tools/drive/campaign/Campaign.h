@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "drive/Session.h"
+
+namespace velmora {
+
+/// How a whole game went, from a new save to the congratulation after the last hotel.
+struct CampaignResult {
+    struct Level {
+        int hotel = 0;
+        /// Counted from 1 within its hotel.
+        int level = 0;
+        int attempts = 0;
+    };
+
+    /// In the order won.
+    std::vector<Level> levels;
+    int attempts = 0;
+    int worstAttempts = 0;
+    int upgradesBought = 0;
+    int chestsOpened = 0;
+    /// How often each screen came up, by its key.
+    std::map<std::string, int> screens;
+    /// Of the game's clock, from the new save to the end, and the part of it spent waiting for lives and deliveries.
+    double hoursPlayed = 0;
+    double hoursWaited = 0;
+};
+
+/// The most attempts that any level may take.
+inline constexpr int kMostAttempts = 8;
+
+/// Replaces the save with a new one, and plays every level of the region in order by taps, as the `human` bot
+/// plays a level and as a player who spends nothing goes through the lobby. Throws a `CommandError` on a logged
+/// error, a level that is lost `kMostAttempts` times, or a screen that it finds no way on from.
+CampaignResult PlayCampaign(Session& session);
+
+}  // namespace velmora
