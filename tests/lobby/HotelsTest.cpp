@@ -1,5 +1,6 @@
 #include "data/GameDataManager.h"
 #include "data/UserDataManager.h"
+#include "engine/assets/Content.h"
 #include "game_support/GameTest.h"
 #include "lobby/hotels/UI_MyHotel.h"
 #include "lobby/hotels/UI_NewHotelUnlock.h"
@@ -27,20 +28,30 @@ public:
     }
 };
 
+/// The fixture of the hotel before the first that has no scene yet, or nothing once all are built.
+std::string BeforeTheFirstUnbuilt() {
+    for (int index = 1; index < Region::kHotels; ++index) {
+        if (!Content::Exists(fmt::format("scenes/M1H{}", index + 1)))
+            return fmt::format("hotel={} passed=14", index - 1);
+    }
+    return {};
+}
+
 TEST_F(HotelsTest, TheNextHotelIsOfferedOnlyOnceItsTargetIsReachedAndItIsBuiltAndShut) {
     struct Case {
-        std::string_view fixture;
+        std::string fixture;
         bool standIn, relockNext, offered;
         std::string_view why;
     };
     const Case cases[] = {
         {"passed=13", true, true, false, "the target is not reached"},
         {"passed=14", true, false, false, "the next hotel is open already"},
-        {"hotel=1 passed=14", false, true, false, "the next hotel is coming soon"},
+        {BeforeTheFirstUnbuilt(), false, true, false, "the next hotel is coming soon"},
         {"hotel=3 passed=14", true, false, false, "the last hotel of the region has no next"},
         {"passed=14", true, true, true, "due"},
     };
     for (const Case& each : cases) {
+        if (each.fixture.empty()) continue;
         SCOPED_TRACE(each.why);
         session.options.standIns.clear();
         session.Restart();
