@@ -22,13 +22,15 @@ void Campaign(Session& session, const Arguments&, Json& answer) {
     answer["worstAttempts"] = result.worstAttempts;
     answer["upgradesBought"] = result.upgradesBought;
     answer["chestsOpened"] = result.chestsOpened;
+    answer["hotelRewards"] = result.hotelRewards;
     answer["screens"] = result.screens;
     answer["hoursPlayed"] = std::round(result.hoursPlayed * 10) / 10;
     answer["hoursWaited"] = std::round(result.hoursWaited * 10) / 10;
-    // Each level that took more than one attempt, as [hotel, level, attempts] counted from 1.
+    // Each level that took more than one attempt, as [hotel, level, attempts, items below the tiers that it expects]
+    // with hotel and level counted from 1.
     Json& retried = answer["retried"] = Json::array();
     for (const CampaignResult::Level& level : result.levels) {
-        if (level.attempts > 1) retried.push_back({level.hotel + 1, level.level, level.attempts});
+        if (level.attempts > 1) retried.push_back({level.hotel + 1, level.level, level.attempts, level.belowExpected});
     }
 }
 

@@ -11,11 +11,16 @@
 #include "drive/Sight.h"
 #include "drive/bot/Bot.h"
 #include "drive/campaign/Shopping.h"
+#include "engine/core/Screen.h"
 #include "level/GamePlayController.h"
 #include "level/TutorialLink.h"
 #include "lobby/UI_Lobby.h"
+#include "lobby/hotels/UI_MyHotel.h"
 #include "screens/sales/UI_PopUpSale.h"
+#include "shell/clock/TimeManager.h"
 #include "shell/loading/Loading.h"
+#include "shell/preferences/PlayerPrefs.h"
+#include "shell/preferences/PlayerPrefsX.h"
 #include "ui/layers/UICanvasController.h"
 
 namespace velmora {
@@ -34,6 +39,37 @@ constexpr std::string_view kCloseButtons[] = {"baseButtonClose", "btnClose"};
 
 bool IsShowing(std::string_view text) {
     return std::ranges::any_of(SeenTexts(), [text](const SeenText& seen) { return seen.text.starts_with(text); });
+}
+
+/// The coins of the hotel that the player is in wait to be collected; the badge on the hotel button says as much.
+bool IsHotelRewardReady() {
+    const std::string key =
+        fmt::format(fmt::runtime(UI_MyHotel::KEY_COUNTDOWN_MY_HOTEL), UserDataManager::GetCurrentLocation() + 1);
+    return !PlayerPrefs::HasKey(key) || PlayerPrefsX::GetDateTime(key) < TimeManager::GetNow();
+}
+
+/// The hotel in the middle of the carousel.
+std::optional<TapTarget> MiddleHotel() {
+    std::optional<TapTarget> middle;
+    const auto distance = [](const TapTarget& target) { return glm::length(target.point - Screen::Size() / 2.0f); };
+    for (const TapTarget& target : TouchMap().Targets()) {
+        if (!PathEndsWith(target.object->Path(), "art")) continue;
+        if (!middle || distance(target) < distance(*middle)) middle = target;
+    }
+    return middle;
+}
+
+/// How many of the items that the level about to be played names are below the tier that it expects of them.
+int CountBelowExpected() {
+    const LevelData* level = GameDataManager::Instance()->GetCurrentLevel();
+    if (!level) return 0;
+    int below = 0;
+    for (const auto* list : {&level->listLevelItem, &level->listLevelMachine}) {
+        for (const LevelOrderDataExpected& expected : *list) {
+            below += SavedTier(expected.idItem) < expected.levelExpect;
+        }
+    }
+    return below;
 }
 
 class Campaign {
@@ -161,9 +197,10 @@ private:
             case UICanvasKey::LOSE_FADE:
             case UICanvasKey::INGAME:
                 return Glance();
+            case UICanvasKey::MYHOTEL:
+                return AtHotels(static_cast<const UI_MyHotel&>(screen));
             case UICanvasKey::OUT_OF_LIVE:
             case UICanvasKey::WEEKEND_SALE:
-            case UICanvasKey::MYHOTEL:
             case UICanvasKey::SHOP:
             case UICanvasKey::VIDEO_LOBBY:
             case UICanvasKey::WATCH_VIDEO_LOBBY_STREAK:
@@ -178,6 +215,10 @@ private:
         // Locked while the chest bar moves or the queue of popups runs: the play button takes no tap then.
         const auto layers = UICanvasController::Instance();
         if (!FindTarget("btnPlay") || layers->IsHaveLayerAtQueue()) return Glance();
+        if (!collected && IsHotelRewardReady()) {
+            collected = true;
+            if (TapAny({"_buttonMyHotel"})) return;
+        }
         if (!shopped) {
             shopped = true;
             if (TapAny({"btnUpgrade"})) return;
@@ -194,16 +235,37 @@ private:
         TapAny({"btnPlay"});
     }
 
+    /// The hotel's coins are collected, in the middle of the carousel, where the hotel that the player is in stands.
+    void AtHotels(const UI_MyHotel& carousel) {
+        if (!collecting && carousel.CurrentIndex() == hotel && IsHotelRewardReady()) {
+            collecting = true;
+            if (const auto middle = MiddleHotel()) {
+                const int coins = UserDataManager::GetCoin();
+                Hand(session).Tap(middle->point);
+                session.Wait(kAfterTap);
+                lastChange = Now();
+                if (UserDataManager::GetCoin() > coins) ++result.hotelRewards;
+                return;
+            }
+        }
+        if (TapAny(kCloseButtons)) {
+            collecting = false;
+        } else {
+            Glance();
+        }
+    }
+
     void PlayAttempt() {
         const int attempt = ++attemptsHere[{hotel, passed}];
+        if (attempt == 1) belowExpected = CountBelowExpected();
         ++result.attempts;
         result.worstAttempts = std::max(result.worstAttempts, attempt);
-        shopped = false;
+        shopped = collected = false;
         const BotResult played = PlayLevel(session, BotKind::Human);
         lastChange = Now();
         lostLast = !played.won;
         if (played.won) {
-            result.levels.push_back({hotel, passed + 1, attempt});
+            result.levels.push_back({hotel, passed + 1, attempt, belowExpected});
         } else if (attempt >= kMostAttempts) {
             throw Failure(fmt::format("lost {} times", attempt));
         }
@@ -223,12 +285,14 @@ private:
     const DateTime start;
     CampaignResult result;
     std::map<std::pair<int, int>, int> attemptsHere;
-    int hotel = 0, passed = 0;
+    int hotel = 0, passed = 0, belowExpected = 0;
     /// The screen on top at the last look.
     const AbsUICanvas* lastSeen = nullptr;
     double lastChange = 0;
     /// The catalogue has been looked at since the last level.
     bool shopped = false;
+    /// The hotel's coins have been looked for since the last level, and are being collected in the carousel.
+    bool collected = false, collecting = false;
     bool lostLast = false;
     bool finished = false;
 };

@@ -15,6 +15,8 @@ struct CampaignResult {
         /// Counted from 1 within its hotel.
         int level = 0;
         int attempts = 0;
+        /// The items that were below the tier that the level expects, at the first attempt.
+        int belowExpected = 0;
     };
 
     /// In the order won.
@@ -23,6 +25,7 @@ struct CampaignResult {
     int worstAttempts = 0;
     int upgradesBought = 0;
     int chestsOpened = 0;
+    int hotelRewards = 0;
     /// How often each screen came up, by its key.
     std::map<std::string, int> screens;
     /// Of the game's clock, from the new save to the end, and the part of it spent waiting for lives and deliveries.

@@ -30,7 +30,7 @@ UpgradeItem* Affordable(const PopupCatalog& catalog) {
     for (const Ref<UpgradeItem>& row : catalog.Rows()) {
         if (!row || !row->IsRecommended() || row->isLocked || row->isMaxUpgrade || row->isUpgrading) continue;
         const ItemData& item = row->Data();
-        const int tier = UserDataManager::GetItemTier(item.id);
+        const int tier = SavedTier(item.id);
         if (tier + 1 >= static_cast<int>(item.upgradeInfo.size())) return nullptr;
         const UpgradeData& next = item.upgradeInfo[tier + 1];
         const bool pays =
@@ -42,6 +42,12 @@ UpgradeItem* Affordable(const PopupCatalog& catalog) {
 
 }  // namespace
 
+int SavedTier(int item) {
+    const auto* hotel = UserDataManager::GetHotelById(UserDataManager::GetCurrentLocation() + 1);
+    const auto found = std::ranges::find(hotel->upgrades, item, &Upgrade::id);
+    return found == hotel->upgrades.end() ? 0 : found->tier;
+}
+
 bool Shop(Session& session, int& bought) {
     const auto catalog = [] { return UICanvasController::Instance()->GetLayer<PopupCatalog>(); };
     bool any = false;
@@ -51,7 +57,7 @@ bool Shop(Session& session, int& bought) {
         if (UICanvasController::Instance()->OpenLayers().back() != catalog()) break;
         UpgradeItem* row = Affordable(*catalog());
         if (!row) break;
-        const int id = row->Data().id, tier = UserDataManager::GetItemTier(id);
+        const int id = row->Data().id, tier = SavedTier(id);
         if (catalog()->Selected() != row) {
             const auto part = PartOf(row->Object());
             if (!part) break;
@@ -62,8 +68,8 @@ bool Shop(Session& session, int& bought) {
         if (!buy || catalog()->Selected() != row) break;
         Hand(session).Tap(buy->point);
         session.Wait(kAfterTap);
-        const Upgrade record = UserDataManager::GetUpgradeInfoById(id);
-        if (!record.upgrading && record.tier == tier) break;
+        const bool upgrading = std::ranges::count(UserDataManager::GetUpgradingInfo(), id, &Upgrade::id) > 0;
+        if (!upgrading && SavedTier(id) == tier) break;
         ++bought;
         any = true;
     }

@@ -8,4 +8,7 @@ namespace velmora {
 /// catalogue recommends one; adds each to `bought`. True when it bought anything. The catalogue stays open.
 bool Shop(Session& session, int& bought);
 
+/// The item's tier in the save of the current hotel, read without making a record for it.
+int SavedTier(int item);
+
 }  // namespace velmora
