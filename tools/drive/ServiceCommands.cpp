@@ -1,6 +1,11 @@
+#include <chrono>
 #include <fstream>
 
 #include "drive/Command.h"
+#include "engine/assets/Content.h"
+#include "engine/assets/Read.h"
+#include "engine/async/Routines.h"
+#include "level/guests/SpecialGuestData.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
 
 namespace velmora {
@@ -44,12 +49,44 @@ void SetService(Session& session, const Arguments& arguments, Json&) {
     }
 }
 
+Task ReadSheet(std::shared_ptr<SpecialGuestData> data, std::shared_ptr<std::optional<bool>> read) {
+    *read = co_await data->GetData();
+}
+
+/// `sheet DATA [FILE]`: fetches the special guest's targets from the sheet that the data at DATA names, and writes
+/// the data with them to FILE when one is given.
+void FetchSheet(Session& session, const Arguments& arguments, Json& answer) {
+    constexpr auto kPatience = std::chrono::seconds(20);
+    auto data = std::make_shared<SpecialGuestData>();
+    try {
+        *data = Read<SpecialGuestData>(Content::Parse(arguments.Word(0))->Root());
+    } catch (const std::exception& error) {
+        throw CommandError(error.what());
+    }
+    // The answer comes on the network's time, not the game's.
+    auto read = std::make_shared<std::optional<bool>>();
+    Routines::Run(ReadSheet(data, read));
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!*read && std::chrono::steady_clock::now() < deadline) {
+        session.WaitUntil([&] { return read->has_value(); }, 1);
+    }
+    if (!*read || !**read) throw CommandError("no targets came from " + data->SheetAddress());
+
+    answer["arrayCoinPerLevel"] = data->arrayCoinPerLevel;
+    if (arguments.Count() < 2) return;
+    const Json written = {{"main", data->main}, {"path", data->path}, {"arrayCoinPerLevel", data->arrayCoinPerLevel}};
+    if (!(std::ofstream(arguments.Word(1)) << written.dump(2) << std::endl)) {
+        throw CommandError("cannot write " + arguments.Word(1));
+    }
+}
+
 }  // namespace
 
 void AddServiceCommands(Commands& commands) {
     commands["remote"] = SetRemoteValue;
     commands["events"] = TakeEvents;
     commands["service"] = SetService;
+    commands["sheet"] = FetchSheet;
 }
 
 }  // namespace velmora

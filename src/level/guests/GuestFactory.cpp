@@ -81,6 +81,11 @@ Guest& GuestFactory::SpawnGuest(const SpawnTimeLine& timeLine) {
     return guest;
 }
 
+int GuestFactory::CountWearing(const Asset<Rig>& look) const {
+    return static_cast<int>(
+        std::ranges::count(listSpawnedIndex, look, [&](int index) { return Looks().assets[index]; }));
+}
+
 const GuestSkeletonData& GuestFactory::Looks() const {
     return looks ? *looks : *skeletonData;
 }
@@ -97,12 +102,11 @@ void GuestFactory::DeSpawn(SceneObject& object) {
     if (!object.IsActiveSelf()) return;
     Guest& guest = *object.Get<Guest>();
     guest.Withdraw();
-    // The special guest belongs to its hotel's scene.
-    if (!guestPool->Contains(&object)) return object.SetActive(false);
-
     const auto worn =
         std::ranges::find(listSpawnedIndex, guest.GetDataAsset(), [&](int index) { return Looks().assets[index]; });
     if (worn != listSpawnedIndex.end()) listSpawnedIndex.erase(worn);
+    // The special guest belongs to its hotel's scene.
+    if (!guestPool->Contains(&object)) return object.SetActive(false);
     guestPool->DeSpawn(object);
 }
 

@@ -28,7 +28,9 @@ public:
     /// A look that nobody wears, for as long as there is one.
     Asset<Rig> GetGuestSkeletonDataAsset();
     const GuestSkeletonData& Looks() const;
-    /// Harmless for a guest who is gone already.
+    /// How many of those on the level wear that look.
+    int CountWearing(const Asset<Rig>& look) const;
+    /// Takes back its look. Harmless for a guest who is gone already.
     void DeSpawn(SceneObject& guest);
     /// Sends everyone to that node; those not yet spawned stay away. Unless forced, the level is then decided.
     void DeSpawnAll(int nodeId, bool force);
