@@ -5,6 +5,7 @@
 #include "data/GameDataManager.h"
 #include "data/UserDataManager.h"
 #include "data/lives/LivesManager.h"
+#include "data/wallet/RewardKinds.h"
 #include "drive/Command.h"
 #include "drive/Fixture.h"
 #include "drive/Hand.h"
@@ -74,7 +75,7 @@ int CountBelowExpected() {
 
 class Campaign {
 public:
-    explicit Campaign(Session& session) : session(session), start(session.clock->Now()) {}
+    Campaign(Session& session, BotKind levels) : session(session), levels(levels), start(session.clock->Now()) {}
 
     CampaignResult Play() {
         session.Quit();
@@ -261,7 +262,10 @@ private:
         ++result.attempts;
         result.worstAttempts = std::max(result.worstAttempts, attempt);
         shopped = collected = false;
-        const BotResult played = PlayLevel(session, BotKind::Human);
+        for (const BoosterRewards& kind : kBoosterRewards) {
+            if (GameDataManager::Instance()->IsBoosterUsing(kind.type)) throw Failure("a booster was chosen");
+        }
+        const BotResult played = PlayLevel(session, levels);
         lastChange = Now();
         lostLast = !played.won;
         if (played.won) {
@@ -282,6 +286,7 @@ private:
     }
 
     Session& session;
+    const BotKind levels;
     const DateTime start;
     CampaignResult result;
     std::map<std::pair<int, int>, int> attemptsHere;
@@ -299,8 +304,8 @@ private:
 
 }  // namespace
 
-CampaignResult PlayCampaign(Session& session) {
-    return Campaign(session).Play();
+CampaignResult PlayCampaign(Session& session, BotKind levels) {
+    return Campaign(session, levels).Play();
 }
 
 }  // namespace velmora

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "drive/Session.h"
+#include "drive/bot/Bot.h"
 
 namespace velmora {
 
@@ -36,9 +36,9 @@ struct CampaignResult {
 /// The most attempts that any level may take.
 inline constexpr int kMostAttempts = 8;
 
-/// Replaces the save with a new one, and plays every level of the region in order by taps, as the `human` bot
-/// plays a level and as a player who spends nothing goes through the lobby. Throws a `CommandError` on a logged
-/// error, a level that is lost `kMostAttempts` times, or a screen that it finds no way on from.
-CampaignResult PlayCampaign(Session& session);
+/// Replaces the save with a new one, and plays every level of the region in order by taps, each as the bot of that
+/// kind plays it, and the lobby as a player who spends nothing. Throws a `CommandError` on a logged error, a level
+/// that is lost `kMostAttempts` times, or a screen that it finds no way on from.
+CampaignResult PlayCampaign(Session& session, BotKind levels = BotKind::Human);
 
 }  // namespace velmora
