@@ -245,10 +245,19 @@ void StandInHotels(Session& session) {
     }
 }
 
+/// Hotel n of the region is shown as if its scene were not made yet, from now on.
+void UnbuildHotel(Session& session, double number) {
+    if (number < 2 || number > Region::kHotels) throw CommandError("expected a hotel from 2 to the region's last");
+    const std::string scene = fmt::format("scenes/M1H{}", static_cast<int>(number));
+    session.options.standIns.emplace_back(scene, "scenes/unbuilt");
+    Content::StandIn(scene, "scenes/unbuilt");
+}
+
 void AddFixtureCommand(Commands& commands) {
     commands["standin"] = [](Session& session, const Arguments& arguments, Json&) {
-        if (arguments.Count() != 1 || arguments.Word(0) != "hotels") throw CommandError("expected: standin hotels");
-        StandInHotels(session);
+        if (arguments.Count() == 1 && arguments.Word(0) == "hotels") return StandInHotels(session);
+        if (arguments.Count() == 2 && arguments.Word(0) == "unbuilt") return UnbuildHotel(session, arguments.Number(1));
+        throw CommandError("expected: standin hotels, or standin unbuilt NUMBER");
     };
     commands["fixture"] = [](Session& session, const Arguments& arguments, Json&) {
         Fixture::Parse(arguments).StartOn(session);
