@@ -111,6 +111,8 @@ TEST_F(SpecialGuestTest, ComesOnceTheRoomIsUnlockedWithFourOrdersThatMeetTheTarg
     EXPECT_GE(manager->SpawnTime(), SpecialGuestManager::MIN_TIME_SPAWN);
     EXPECT_LE(manager->SpawnTime(), SpecialGuestManager::MAX_TIME_SPAWN);
     EXPECT_EQ(Special()._roomIdCheckIn, kRoom);
+    EXPECT_EQ(Special().GetDataAsset(), manager->lookOfGuest) << "it wears its own look";
+    EXPECT_EQ(Level().guestFactory->CountWearing(manager->lookOfGuest), 0);
     EXPECT_THAT(Level().guestFactory->GetCurrentGuest(), testing::Not(testing::Contains(&Special())))
         << "it is not one of the level's guests";
 
@@ -159,6 +161,7 @@ TEST_F(SpecialGuestTest, StaysAwayFromALevelWhoseTargetCannotBeMetOrIsMissing) {
 
 TEST_F(SpecialGuestTest, SkipsItsOrderAtTheClocksEndAndLeavesWithTheLevelGivingBackItsLook) {
     Build();
+    manager->lookOfGuest = {};
     Redesign(0);
     PlayPastItsTime();
     ASSERT_TRUE(HasCome());

@@ -24,7 +24,12 @@ void SpecialGuestManager::OnStart() {
     const auto map = MapController::Instance();
     map->onGameStart.Add(this, &SpecialGuestManager::OnGameStart);
     map->onGameCountDone.Add(this, &SpecialGuestManager::OnGameCountDone);
-    GamePlayController::Instance()->OnGameReallyEnd.Add(this, &SpecialGuestManager::OnGameEnd);
+    const auto level = GamePlayController::Instance();
+    level->OnGameReallyEnd.Add(this, &SpecialGuestManager::OnGameEnd);
+    // The spawner holds still only the guests of its pool.
+    level->onGamePause.Add(this, [this](bool isPause) {
+        if (IsGuestHere()) specialGuest->SetStateAniamtionPause(isPause);
+    });
 }
 
 void SpecialGuestManager::OnDestroy() {
@@ -34,6 +39,7 @@ void SpecialGuestManager::OnDestroy() {
     }
     if (const auto level = GamePlayController::Instance()) {
         level->OnGameReallyEnd.Remove(this, &SpecialGuestManager::OnGameEnd);
+        level->onGamePause.RemoveAll(this);
         level->On_TimeRemain.Remove(this, &SpecialGuestManager::CheckSpawnSpecialGuest);
     }
 }
