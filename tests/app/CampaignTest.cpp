@@ -17,7 +17,10 @@ TEST_F(CampaignTest, AGameThatCannotBeWonStopsAtTheEighthLossOfItsFirstLevel) {
         PlayCampaign(session, BotKind::Idle);
         FAIL() << "the campaign ended";
     } catch (const CommandError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("lost 8 times, after 0 levels, in hotel 1 at level 1"));
+        EXPECT_THAT(
+            error.what(),
+            HasSubstr(
+                "lost 8 times, with 0 of its items below the tiers it expects, after 0 levels, in hotel 1 at level 1"));
     }
     // Eight levels of the first hotel take less than a quarter of an hour; three lives take an hour and a half.
     EXPECT_GT((session.clock->Now() - start).TotalMinutes(), 60);

@@ -271,7 +271,8 @@ private:
         if (played.won) {
             result.levels.push_back({hotel, passed + 1, attempt, belowExpected});
         } else if (attempt >= kMostAttempts) {
-            throw Failure(fmt::format("lost {} times", attempt));
+            throw Failure(fmt::format("lost {} times, with {} of its items below the tiers it expects", attempt,
+                                      CountBelowExpected()));
         }
     }
 
