@@ -4,6 +4,7 @@
 #include "level/map/checks/HotelCheck.h"
 #include "level/spots/BaseRoom.h"
 #include "level/spots/CheckInLocation.h"
+#include "level/stations/FireplaceMachine.h"
 #include "level/stations/ItemSupplies.h"
 #include "level/stations/TaxiStopStation.h"
 
@@ -15,6 +16,7 @@ std::optional<StaffType> VisitorOf(const Coordinate& spot) {
     if (dynamic_cast<const ReceptServerMultiGuestOrderLocation*>(&spot)) return StaffType::Receptionist;
     if (dynamic_cast<const ServerMultiGuestOrderLocation*>(&spot)) return std::nullopt;
     if (const auto* shelf = dynamic_cast<const ItemSupplies*>(&spot)) return shelf->type;
+    if (dynamic_cast<const FireplaceMachine*>(&spot)) return StaffType::Receptionist;
     return StaffType::Supervisor;
 }
 

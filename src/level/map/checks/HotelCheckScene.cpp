@@ -7,12 +7,15 @@
 #include "level/spots/Room.h"
 #include "level/stations/AutoMachine.h"
 #include "level/stations/CleaningSupplies.h"
+#include "level/stations/FireplaceMachine.h"
 #include "level/stations/FlowerRingOrder.h"
 #include "level/stations/ItemSupplies.h"
 #include "level/stations/ManualMachineForSupervisor.h"
 #include "level/stations/TaxiOrderLocation.h"
 #include "level/stations/TaxiStopStation.h"
 #include "level/stations/Upgradeable.h"
+#include "level/stations/WarmingRoomStation.h"
+#include "level/stations/WoodStorage.h"
 
 namespace velmora {
 namespace {
@@ -108,6 +111,28 @@ void HotelCheck::CheckItemsOf(const Coordinate& spot, const std::string& place) 
         Require(map.taxiPos != nullptr, "taxiPos", "a hotel with a taxi desk needs a taxi stop");
     }
 
+    if (const auto* pile = As<WoodStorage>(spot)) {
+        const OrderData* order = FindBy(Data().orders, &OrderData::productId, std::vector{pile->itemId});
+        Require(order && order->id == FireplaceMachine::kWoodOrder, place,
+                "\"{}\" needs order {} to be its wood, product {}, alone", spot.Object().name,
+                FireplaceMachine::kWoodOrder, pile->itemId);
+        Require(map.GetItemSupplyHasItemId(pile->itemId) || map.GetManualMachineHasItemId(pile->itemId), place,
+                "nothing in the scene gives the wood of \"{}\", product {}", spot.Object().name, pile->itemId);
+    }
+    if (const auto* fire = As<FireplaceMachine>(spot)) {
+        RequireTiers(fire->machineId, place);
+        const auto isListed = [](const auto& list, const auto* spot) {
+            return spot && std::ranges::count(list, spot, [](const auto& each) { return each.Get(); }) > 0;
+        };
+        Require(isListed(map.coordinates, dynamic_cast<const WoodStorage*>(fire->woodStore.Get())), place,
+                "\"{}\" needs a wood pile of the scene", spot.Object().name);
+        Require(isListed(map.orderLocations, fire->_warmingRoomStation.Get()), place,
+                "\"{}\" needs a warming row of the scene", spot.Object().name);
+    }
+    if (const auto* row = As<WarmingRoomStation>(spot)) {
+        Require(row->maxGuestInRow > 0 && row->maxGuestInRow <= std::ssize(row->Seats()), place,
+                "\"{}\" may send no more guests than it has seats", spot.Object().name);
+    }
     if (const auto* machine = As<MachineUpgradeState>(spot)) RequireItem(machine->machineId, place);
     if (const auto* storage = As<ItemStorage>(spot)) RequireItem(storage->itemId, place);
     if (const auto* shelf = As<ItemContainer>(spot); shelf && shelf->machineId != 0) {
