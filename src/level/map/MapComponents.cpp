@@ -7,6 +7,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "level/animation/Pool.h"
 #include "level/map/CameraZoomListener.h"
+#include "level/map/Cloud.h"
 #include "level/map/FollowTarget.h"
 #include "level/map/MapController.h"
 #include "level/spots/BaseRoom.h"
@@ -20,7 +21,7 @@
 namespace velmora {
 
 void RegisterMapComponents(ComponentTypes& types) {
-    types.Add<CameraZoomListener, FollowTarget, MapController>();
+    types.Add<CameraZoomListener, Cloud, CloudManager, FollowTarget, MapController>();
 }
 
 }  // namespace velmora
