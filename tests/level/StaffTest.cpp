@@ -2,6 +2,7 @@
 #include "engine/camera/View.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/widgets/Text.h"
 #include "game_support/GameTest.h"
 #include "level/GamePlayController.h"
 #include "level/map/MapController.h"
@@ -77,6 +78,20 @@ TEST_F(StaffTest, MarkersNumberFourTapsAndStayOnTheirSpots) {
     EXPECT_EQ(Room1().state, RoomState::CleanAndEmpty);
     EXPECT_EQ(Label("room1"), "");
     EXPECT_TRUE(He().HaveEmptyTray());
+}
+
+TEST_F(StaffTest, AMarkerDrawsEachSignAndGivesWayOnlyWhenItsSpotIsFirstAndAlone) {
+    Play();
+    Coordinate& cart = Spot("cart");
+    const Text& signs = *cart.tick->Object().GetBelow<Text>(Search::All);
+    cart.SetStep("1+3");
+    EXPECT_EQ(signs.GetText(), R"(<sprite name="1"><sprite name="+"><sprite name="3">)");
+    cart.HideTick(false);
+    EXPECT_EQ(Label("cart"), "1+3");
+    cart.SetStep("1");
+    cart.HideTick(false);
+    EXPECT_EQ(Label("cart"), "");
+    EXPECT_EQ(signs.GetText(), "");
 }
 
 TEST_F(StaffTest, TraysFillLeftFirstAndATapWaitsForTheEndOfAFailure) {

@@ -52,6 +52,8 @@ Vec2 WarmingRoomStation::GetOffsetForCharacter(const Character* character) const
 
 void WarmingRoomStation::GuestStartOrder(Guest& guest) {
     ServerMultiGuestOrderLocation::GuestStartOrder(guest);
+    // Its behaviour graph may start the order again; one ring counts its warm time.
+    if (std::ranges::count(ringGuests, &guest, &Ref<Guest>::Get) > 0) return;
     auto& ring = *timeCirclePool->Spawn().Get<FreezeCircle>();
     listTimeCircle.emplace_back(&ring);
     ringGuests.emplace_back(&guest);

@@ -198,6 +198,9 @@ TEST_F(FireTest, GuestsKeepTheirSeatsAndTheRowEmptiesOnReset) {
     EXPECT_EQ(row->GetOffsetForCharacter(&second), row->Seats()[1].positionStay) << "asked again, the same seat";
     EXPECT_EQ(row->GetOffsetForCharacter(Supervisor::Instance().Get()), Vec2(0)) << "only for those lined up";
 
+    row->GuestStartOrder(second);
+    EXPECT_EQ(row->Rings().size(), 2u) << "started twice, one guest has one ring";
+
     row->OnGuestLeave(first);
     EXPECT_TRUE(row->Seats()[0].IsAllowGuestStay());
     EXPECT_EQ(row->Rings().size(), 1u) << "one who leaves takes its ring back";
