@@ -21,6 +21,7 @@ void Campaign(Session& session, const Arguments&, Json& answer) {
     answer["attempts"] = result.attempts;
     answer["worstAttempts"] = result.worstAttempts;
     answer["upgradesBought"] = result.upgradesBought;
+    answer["upgradesOffPath"] = result.upgradesOffPath;
     answer["chestsOpened"] = result.chestsOpened;
     answer["hotelRewards"] = result.hotelRewards;
     answer["screens"] = result.screens;

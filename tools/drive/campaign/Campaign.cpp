@@ -163,7 +163,9 @@ private:
                 if (!TapAny({"btnLetsGo"})) Glance();
                 return;
             case UICanvasKey::CATALOG:
-                if (Shop(session, result.upgradesBought)) lastChange = Now();
+                if (Shop(session, purchases)) lastChange = Now();
+                result.upgradesBought = purchases.all;
+                result.upgradesOffPath = purchases.offPath;
                 if (!TapAny(kCloseButtons)) Glance();
                 return;
             case UICanvasKey::POPUP_DELIVERY:
@@ -290,6 +292,7 @@ private:
     const BotKind levels;
     const DateTime start;
     CampaignResult result;
+    Purchases purchases;
     std::map<std::pair<int, int>, int> attemptsHere;
     int hotel = 0, passed = 0, belowExpected = 0;
     /// The screen on top at the last look.

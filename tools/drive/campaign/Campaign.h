@@ -24,6 +24,8 @@ struct CampaignResult {
     int attempts = 0;
     int worstAttempts = 0;
     int upgradesBought = 0;
+    /// Of those, the ones bought while the catalogue recommended nothing.
+    int upgradesOffPath = 0;
     int chestsOpened = 0;
     int hotelRewards = 0;
     /// How often each screen came up, by its key.

@@ -25,19 +25,38 @@ std::optional<TapTarget> PartOf(const SceneObject& row) {
     return std::nullopt;
 }
 
-/// The recommended row, when its next tier is within what the wallet holds.
-UpgradeItem* Affordable(const PopupCatalog& catalog) {
+/// The price of the row's next tier; none when it cannot be bought now.
+std::optional<UpgradeData> NextTier(const UpgradeItem& row) {
+    if (row.isLocked || row.isMaxUpgrade || row.isUpgrading) return std::nullopt;
+    const ItemData& item = row.Data();
+    const auto tier = static_cast<size_t>(SavedTier(item.id));
+    if (tier + 1 >= item.upgradeInfo.size()) return std::nullopt;
+    return item.upgradeInfo[tier + 1];
+}
+
+bool Pays(const UpgradeData& tier) {
+    return UserDataManager::GetCoin() >= tier.upgradeCoinValue && UserDataManager::GetGem() >= tier.upgradeGemValue;
+}
+
+/// The recommended row, when the wallet pays for its next tier. When nothing is recommended, as once the hotel's
+/// path is used up or has skipped the tiers of an item that was on its way, the cheapest that the wallet pays for.
+UpgradeItem* Choose(const PopupCatalog& catalog, bool& offPath) {
+    UpgradeItem* cheapest = nullptr;
+    int lowest = 0;
     for (const Ref<UpgradeItem>& row : catalog.Rows()) {
-        if (!row || !row->IsRecommended() || row->isLocked || row->isMaxUpgrade || row->isUpgrading) continue;
-        const ItemData& item = row->Data();
-        const int tier = SavedTier(item.id);
-        if (tier + 1 >= static_cast<int>(item.upgradeInfo.size())) return nullptr;
-        const UpgradeData& next = item.upgradeInfo[tier + 1];
-        const bool pays =
-            UserDataManager::GetCoin() >= next.upgradeCoinValue && UserDataManager::GetGem() >= next.upgradeGemValue;
-        return pays ? row.Get() : nullptr;
+        if (!row) continue;
+        const auto next = NextTier(*row);
+        if (row->IsRecommended()) {
+            offPath = false;
+            return next && Pays(*next) ? row.Get() : nullptr;
+        }
+        if (next && Pays(*next) && (!cheapest || next->upgradeCoinValue < lowest)) {
+            cheapest = row.Get();
+            lowest = next->upgradeCoinValue;
+        }
     }
-    return nullptr;
+    offPath = true;
+    return cheapest;
 }
 
 }  // namespace
@@ -48,14 +67,15 @@ int SavedTier(int item) {
     return found == hotel->upgrades.end() ? 0 : found->tier;
 }
 
-bool Shop(Session& session, int& bought) {
+bool Shop(Session& session, Purchases& bought) {
     const auto catalog = [] { return UICanvasController::Instance()->GetLayer<PopupCatalog>(); };
     bool any = false;
     for (int round = 0; round < kMostInARow; ++round) {
         if (!session.WaitUntil([&] { return !catalog() || catalog()->IsBuilt(); }, kBuilding) || !catalog()) break;
         // What is on top, such as the delivery of a tier that takes no time, is answered first.
         if (UICanvasController::Instance()->OpenLayers().back() != catalog()) break;
-        UpgradeItem* row = Affordable(*catalog());
+        bool offPath = false;
+        UpgradeItem* row = Choose(*catalog(), offPath);
         if (!row) break;
         const int id = row->Data().id, tier = SavedTier(id);
         if (catalog()->Selected() != row) {
@@ -70,7 +90,8 @@ bool Shop(Session& session, int& bought) {
         session.Wait(kAfterTap);
         const bool upgrading = std::ranges::count(UserDataManager::GetUpgradingInfo(), id, &Upgrade::id) > 0;
         if (!upgrading && SavedTier(id) == tier) break;
-        ++bought;
+        ++bought.all;
+        bought.offPath += offPath;
         any = true;
     }
     return any;
