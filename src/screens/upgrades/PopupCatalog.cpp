@@ -160,6 +160,8 @@ std::optional<RecommendOrder> PopupCatalog::SetRecommendOrder() {
         return step;
     }
     row->EnableRecommendation(false);
+    // On its way to a lower tier than the step's: the step is still to be bought once it arrives, so the cursor waits.
+    if (record.tier + 1 < step->tier) return step;
     if (const std::optional<RecommendOrder> next = FindNextRecommendItem(1)) {
         if (next->id == step->id) return step;
     }
