@@ -127,6 +127,22 @@ TEST_F(SpecialGuestTest, ComesOnceTheRoomIsUnlockedWithFourOrdersThatMeetTheTarg
     EXPECT_EQ(room->GetCurrentGuest(), &Special());
 }
 
+TEST_F(SpecialGuestTest, ItsOrdersAreServedInItsRoomAndPay) {
+    Build();
+    Targets({24});  // Four coffees, and nothing else.
+    Redesign(0);
+    PlayPastItsTime();
+    ASSERT_TRUE(HasCome());
+    EXPECT_EQ(Special()._timeLine.ordersInRoom, std::vector<int>(4, 1));
+    Await([&] { return Special().OrderSupervisor()->IsRunning(); });
+
+    Drive("tap coffeeShelf\ntap specialRoom");
+    Await([&] { return Special().GetRemainOrderInRoom() == 3; });
+    Await([&] { return Level().Results().ValueOf(MissionType::Coin) > 0; });
+    Await([&] { return Special().OrderSupervisor()->IsRunning(); });
+    EXPECT_EQ(room->GetCurrentGuest(), &Special()) << "it stays for the next";
+}
+
 TEST_F(SpecialGuestTest, OrdersTheOnlyPlannableOrderFourTimes) {
     Build();
     Targets({1000});
