@@ -197,6 +197,24 @@ TEST_F(SpecialGuestTest, SkipsItsOrderAtTheClocksEndAndLeavesWithTheLevelGivingB
     EXPECT_EQ(room->GetCurrentGuest(), nullptr);
 }
 
+TEST_F(SpecialGuestTest, SentAgainByTheTutorialItWearsOneLookAndGoesToItsRoomAgain) {
+    Build();
+    manager->lookOfGuest = {};
+    Redesign(0);
+    PlayPastItsTime();
+    ASSERT_TRUE(HasCome());
+    Await([&] { return Special().OrderSupervisor()->IsRunning(); });
+
+    manager->ForceSpawnGuest();
+    const GuestFactory& spawner = *Level().guestFactory;
+    int worn = 0;
+    for (const Asset<Rig>& look : spawner.Looks().assets) worn += spawner.CountWearing(look);
+    EXPECT_EQ(worn, 1);
+    EXPECT_EQ(Special().GetRemainOrderInRoom(), 4);
+    Await([&] { return Special().OrderSupervisor()->IsRunning(); });
+    EXPECT_EQ(room->GetCurrentGuest(), &Special());
+}
+
 TEST_F(SpecialGuestTest, DoesNotComeAgainInASecondChance) {
     Drive("remote SECOND_CHACNE_LEVEL 1");
     Build("fixture passed=0 gems=100");

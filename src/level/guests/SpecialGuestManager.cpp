@@ -94,6 +94,8 @@ void SpecialGuestManager::SpawnGuest() {
                               .difficulty = static_cast<int>(GuestDifficult::EASY)};
     if (entry.ordersInRoom.empty()) return;
 
+    // The tutorial may send it while it is here already.
+    if (specialGuest->Object().IsActiveSelf()) Dismiss();
     Guest& guest = *specialGuest;
     guest.Object().SetWorldPosition(GamePlayController::Instance()->GetSpawnPosition());
     Asset<Rig> look = lookOfGuest ? lookOfGuest : GuestFactory::Instance()->GetGuestSkeletonDataAsset();
