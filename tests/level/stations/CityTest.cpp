@@ -1,0 +1,58 @@
+#include "StationTest.h"
+#include "engine/skeleton/Rig.h"
+#include "level/guests/Guest.h"
+#include "level/guests/SpecialGuestManager.h"
+#include "level/spots/SpecialRoom.h"
+#include "level/staff/Supervisor.h"
+#include "level/staff/Tray.h"
+#include "level/stations/ItemContainer.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kEspresso = 3, kSushi = 5, kCocktail = 7, kNightSet = 5;
+
+/// The city hotel, played from the level given.
+class CityTest : public GameTest {
+public:
+    static Supervisor& He() { return *Supervisor::Instance(); }
+    static std::vector<int> Held(size_t hand) { return He().Trays()[hand]->GetItemComponent(); }
+    void AwaitRest() {
+        ASSERT_TRUE(
+            session.WaitUntil([] { return He().QueuedSpots().empty() && !He().IsWorking() && !He().IsFailing(); }, 30));
+    }
+};
+
+TEST_F(CityTest, SushiCocktailAndEspressoMakeTheNightSetOnOneTrayAndAFourthGoesOnTheOther) {
+    Drive("fixture hotel=3 passed=30\nplay");
+    ASSERT_TRUE(session.WaitUntil([] { return Scenes::FindFirst<ItemContainer>()->GetQuantity() > 1; }, 30));
+    Drive("tap sushiCounter\ntap cocktailBar\ntap espressoShelf");
+    AwaitRest();
+    EXPECT_THAT(Held(0), ElementsAre(kSushi, kCocktail, kEspresso));
+    EXPECT_THAT(Held(1), IsEmpty());
+    EXPECT_EQ(He().Trays()[0]->GetSpriteCurrent(), MapController::Instance()->GetSpriteOrderOnHand(kNightSet));
+
+    Drive("tap espressoShelf");
+    AwaitRest();
+    EXPECT_THAT(Held(0), ElementsAre(kSushi, kCocktail, kEspresso));
+    EXPECT_THAT(Held(1), ElementsAre(kEspresso));
+}
+
+TEST_F(CityTest, TheStarComesOnlyOnceTheSuiteIsBuiltAndSitsInItInItsOwnLook) {
+    const auto star = [] { return Scenes::FindFirst<SpecialGuestManager>(Search::All); };
+    Drive("fixture hotel=3 passed=5\nplay\nwait 13");
+    EXPECT_FALSE(star()->IsGuestHere()) << "the suite comes at the seventh level";
+
+    Drive("fixture hotel=3 passed=6\nplay\nwait 13");
+    ASSERT_TRUE(star()->IsGuestHere());
+    const Guest& guest = *star()->specialGuest;
+    EXPECT_EQ(guest.GetDataAsset(), Asset<Rig>::Load("rigs/city/star"));
+    const SpecialRoom& suite = *Scenes::FindFirst<SpecialRoom>(Search::All);
+    ASSERT_TRUE(session.WaitUntil([&] { return suite.GetCurrentGuest() == &guest; }, 30));
+}
+
+}  // namespace
+}  // namespace velmora
