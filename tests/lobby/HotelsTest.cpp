@@ -32,7 +32,9 @@ public:
 std::string BeforeTheFirstUnbuilt() {
     for (int index = 1; index < Region::kHotels; ++index) {
         if (!Content::Exists(fmt::format("scenes/M1H{}", index + 1)))
-            return fmt::format("hotel={} passed=14", index - 1);
+            return fmt::format(
+                "hotel={} passed={}", index - 1,
+                Asset<MyHotelRegionData>::Load("hotels/region1")->GetMyHotelData(index)->amountLevelToPass);
     }
     return {};
 }
@@ -44,11 +46,11 @@ TEST_F(HotelsTest, TheNextHotelIsOfferedOnlyOnceItsTargetIsReachedAndItIsBuiltAn
         std::string_view why;
     };
     const Case cases[] = {
-        {"passed=13", true, true, false, "the target is not reached"},
-        {"passed=14", true, false, false, "the next hotel is open already"},
+        {"passed=59", true, true, false, "the target is not reached"},
+        {"passed=60", true, false, false, "the next hotel is open already"},
         {BeforeTheFirstUnbuilt(), false, true, false, "the next hotel is coming soon"},
         {"hotel=3 passed=14", true, false, false, "the last hotel of the region has no next"},
-        {"passed=14", true, true, true, "due"},
+        {"passed=60", true, true, true, "due"},
     };
     for (const Case& each : cases) {
         if (each.fixture.empty()) continue;

@@ -7,6 +7,7 @@ LevelBalance LevelBalance::Measure(Trial trial, bool atBaseToo) {
     for (const Outcome& outcome : trial.Play(1, kSeeds)) {
         balance.wins += outcome.won;
         balance.longestLull = std::max(balance.longestLull, outcome.longestLull);
+        balance.seconds += outcome.seconds / kSeeds;
     }
     trial.bot = BotKind::Idle;
     balance.idleWins = trial.Play(1).won;

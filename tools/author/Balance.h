@@ -19,7 +19,9 @@ struct LevelBalance {
     int winsAtBase = -1;
     bool idleWins = false;
     double longestLull = 0;
+    /// The mean length of the attempts at the expected tiers.
+    double seconds = 0;
 };
-BOOST_DESCRIBE_STRUCT(LevelBalance, (), (wins, winsAtBase, idleWins, longestLull))
+BOOST_DESCRIBE_STRUCT(LevelBalance, (), (wins, winsAtBase, idleWins, longestLull, seconds))
 
 }  // namespace velmora

@@ -54,6 +54,8 @@ struct HotelCurve {
     Ramp phaseLimit;
     /// The target of an ordinary level, as a share of what the bot usually reaches.
     Ramp demand;
+    /// The first levels, whose targets the bot meets in every attempt in which it keeps the side conditions.
+    int alwaysWon = 0;
     /// The share of the takings that the player is expected to have spent along the recommended upgrades.
     float spending = 0.8f;
 
@@ -62,6 +64,6 @@ struct HotelCurve {
 };
 BOOST_DESCRIBE_STRUCT(HotelCurve, (),
                       (levels, news, seconds, secondsPerGuest, ordersPerGuest, fussyShare, frozenShare, phaseLimit,
-                       demand, spending))
+                       demand, alwaysWon, spending))
 
 }  // namespace velmora

@@ -9,6 +9,8 @@ constexpr int kSeeds = LevelBalance::kSeeds;
 /// The levels that a new player meets first, which must be won almost always.
 constexpr int kFirstLevels = 9;
 constexpr double kLongestLull = 10;
+/// What a level may last, from the start of its clock to its result.
+constexpr double kShortest = 60, kLongest = 180;
 
 bool IsFirst(int hotel, const LevelData& level) {
     return hotel == 1 && level.id <= kFirstLevels;
@@ -28,7 +30,7 @@ std::string Levels(const std::vector<int>& ids) {
 
 std::vector<std::string> Verdicts(int hotel, const std::vector<MeasuredLevel>& levels) {
     int firstWins = 0, firstPlays = 0, baseWins = 0, basePlays = 0;
-    std::vector<int> weakOrdinary, offHard, idleWon, lulls, baseWon;
+    std::vector<int> weakOrdinary, offHard, idleWon, lulls, baseWon, offLength;
     double longestLull = 0;
     for (const auto& [level, balance] : levels) {
         if (IsFirst(hotel, level)) {
@@ -40,6 +42,7 @@ std::vector<std::string> Verdicts(int hotel, const std::vector<MeasuredLevel>& l
             weakOrdinary.push_back(level.id);
         }
         if (balance.idleWins) idleWon.push_back(level.id);
+        if (balance.seconds < kShortest || balance.seconds > kLongest) offLength.push_back(level.id);
         if (balance.longestLull > kLongestLull) lulls.push_back(level.id);
         longestLull = std::max(longestLull, balance.longestLull);
         if (balance.winsAtBase >= 0) {
@@ -62,6 +65,8 @@ std::vector<std::string> Verdicts(int hotel, const std::vector<MeasuredLevel>& l
                                 fmt::format("at base tiers, {} wins in {}; levels won at least 5 times in 10: {}",
                                             baseWins, basePlays, Levels(baseWon))));
     }
+    lines.push_back(
+        Verdict(offLength.empty(), "levels that last less than one minute or more than three: " + Levels(offLength)));
     lines.push_back(Verdict(lulls.empty(), fmt::format("longest lull {:.1f} s; levels above {} s: {}", longestLull,
                                                        kLongestLull, Levels(lulls))));
     return lines;
@@ -69,12 +74,12 @@ std::vector<std::string> Verdicts(int hotel, const std::vector<MeasuredLevel>& l
 
 std::string Table(const std::vector<MeasuredLevel>& levels) {
     std::string text =
-        "level\tmission\ttarget\thard\tseconds\tguests\torders\twins\twinsAtBase\tidleWins\tlongestLull\n";
+        "level\tmission\ttarget\thard\tclock\tguests\torders\twins\twinsAtBase\tidleWins\tlongestLull\tseconds\n";
     for (const auto& [level, balance] : levels) {
-        text +=
-            fmt::format("{}\t{}\t{}\t{:d}\t{}\t{}\t{}\t{}\t{}\t{:d}\t{:.1f}\n", level.id, EnumName(level.missionType),
-                        level.missionValue, level.isHardLevel, level.time, level.customerCount, level.amountOrder,
-                        balance.wins, balance.winsAtBase, balance.idleWins, balance.longestLull);
+        text += fmt::format("{}\t{}\t{}\t{:d}\t{}\t{}\t{}\t{}\t{}\t{:d}\t{:.1f}\t{:.0f}\n", level.id,
+                            EnumName(level.missionType), level.missionValue, level.isHardLevel, level.time,
+                            level.customerCount, level.amountOrder, balance.wins, balance.winsAtBase, balance.idleWins,
+                            balance.longestLull, balance.seconds);
     }
     return text;
 }

@@ -13,8 +13,12 @@ Outcome Trial::Play(uint64_t seed) const {
     if (session.Errors() > 0) Log::Warning("That was hotel {}, level {}, seed {}", hotel, level, seed);
 
     const GamePlayController& played = *GamePlayController::Instance();
-    return {result.won, played.IsConditionBroken(), played.MissionProgress(),
-            played.Results().ValueOf(MissionType::CheckIn), result.longestLull};
+    return {result.won,
+            played.IsConditionBroken(),
+            played.MissionProgress(),
+            played.Results().ValueOf(MissionType::CheckIn),
+            result.longestLull,
+            result.seconds};
 }
 
 std::vector<Outcome> Trial::Play(uint64_t first, uint64_t last) const {

@@ -17,8 +17,10 @@ struct Outcome {
     int progress = 0;
     int checkedIn = 0;
     double longestLull = 0;
+    /// From the start of the clock to the result.
+    double seconds = 0;
 };
-BOOST_DESCRIBE_STRUCT(Outcome, (), (won, broken, progress, checkedIn, longestLull))
+BOOST_DESCRIBE_STRUCT(Outcome, (), (won, broken, progress, checkedIn, longestLull, seconds))
 
 struct Trial {
     /// Plays as the driver's `fixture`, `play` and `bot` do with that seed.

@@ -10,6 +10,8 @@ constexpr int kFirstSeeds = 4, kMeasuredSeeds = 10, kSeeds = 16, kHardSeeds = 24
 constexpr int kMostRounds = 10;
 constexpr double kLongestLull = 9;
 constexpr double kHardWinShare = 0.62;
+/// An ordinary level's target is one that the bot meets this often.
+constexpr double kOrdinaryWinShare = 0.85;
 
 enum class Verdict { Good, TooBusy, TooSlow };
 
@@ -46,10 +48,13 @@ int TargetFor(const std::vector<Outcome>& outcomes, int wins) {
     return target;
 }
 
-int OrdinaryTarget(const std::vector<Outcome>& outcomes, float demand, bool isCoins) {
+/// A share of what the bot reaches in half of its attempts, but no more than it reaches in nearly all, or in every
+/// attempt that kept the side conditions when the level must `always` be won.
+int OrdinaryTarget(const std::vector<Outcome>& outcomes, float demand, bool isCoins, bool always) {
     const auto tries = static_cast<int>(outcomes.size());
     const auto usual = static_cast<float>(TargetFor(outcomes, tries / 2));
-    const int target = std::max(1, std::min(static_cast<int>(usual * demand), TargetFor(outcomes, Wins(outcomes, 0))));
+    const int mostWin = always ? Wins(outcomes, 0) : static_cast<int>(std::ceil(kOrdinaryWinShare * tries));
+    const int target = std::max(1, std::min(static_cast<int>(usual * demand), TargetFor(outcomes, mostWin)));
     return isCoins ? std::max(5, target / 5 * 5) : target;
 }
 
@@ -98,10 +103,11 @@ Draft TuneLevel(const Drafter& drafter, int hotel, int level, const std::filesys
         pace = Adjusted(pace, verdict);
     }
 
+    const HotelCurve& curve = drafter.GetCurve();
     const bool isCoins = draft.level.missionType == MissionType::Coin;
-    draft.level.missionValue = draft.level.isHardLevel
-                                   ? HardTarget(outcomes)
-                                   : OrdinaryTarget(outcomes, drafter.GetCurve().demand.At(level), isCoins);
+    draft.level.missionValue =
+        draft.level.isHardLevel ? HardTarget(outcomes)
+                                : OrdinaryTarget(outcomes, curve.demand.At(level), isCoins, level <= curve.alwaysWon);
     return draft;
 }
 

@@ -12,7 +12,7 @@ namespace {
 /// At the last level of the first hotel, with every booster unlocked.
 class ExchangeTest : public GameTest {
 public:
-    void InLevel(int gems) { Drive(fmt::format("fixture passed=13 gems={}\n play\n until gameState Play 10", gems)); }
+    void InLevel(int gems) { Drive(fmt::format("fixture passed=26 gems={}\n play\n until gameState Play 10", gems)); }
 };
 
 TEST_F(ExchangeTest, BoughtInTheLevelWithJustEnoughDiamondsOnceAndTheLevelGoesOn) {
@@ -38,7 +38,7 @@ TEST_F(ExchangeTest, TooFewDiamondsSendToTheShopAndSpendNothing) {
 }
 
 TEST_F(ExchangeTest, EachOfferGrantsItsOwnKindForItsPriceAndTellsItsCallerFirst) {
-    Drive("fixture passed=13 gems=1000");
+    Drive("fixture passed=26 gems=1000");
     for (const BoosterRewards& kind : kBoosterRewards) {
         const RewardType type = kind.booster;
         SCOPED_TRACE(EnumName(type));
@@ -59,7 +59,7 @@ TEST_F(ExchangeTest, EachOfferGrantsItsOwnKindForItsPriceAndTellsItsCallerFirst)
 }
 
 TEST_F(ExchangeTest, ClosingRunsTheExitAndANewRequestReplacesTheOld) {
-    Drive("fixture passed=13 gems=1000");
+    Drive("fixture passed=26 gems=1000");
     int firstExits = 0, secondExits = 0;
     UI_ExchangePopUp::OpenExchange(RewardType::SPEED_BOOSTER, {}, [&] { ++firstExits; });
     Drive("wait 0.5\n back\n until layers !POPUP_EXCHANGE 1\n wait 0.5");

@@ -115,7 +115,7 @@ TEST_F(ShopTest, ARunningSalePackTakesTheSecondBundlesPlaceWithItsCountdownAndIs
 }
 
 TEST_F(ShopTest, TooFewDiamondsInTheExchangeOpenTheShopOnceTheStoreIsReady) {
-    Drive("fixture passed=13 gems=0\n play\n until gameState Play 10");
+    Drive("fixture passed=26 gems=0\n play\n until gameState Play 10");
     StartStore();
     Drive("tap btnDisco\n wait 0.5\n tap btnOnExchange\n until layers SHOP 2\n wait 0.6\n expect targets btnMoreOffer");
     Drive("service store buy\n tap small0/btnOnClickBuy\n until layers PURCHASE_DONE 2\n expect gems 20");
