@@ -28,48 +28,84 @@ std::string Levels(const std::vector<int>& ids) {
 
 }  // namespace
 
-std::vector<std::string> Verdicts(int hotel, const std::vector<MeasuredLevel>& levels) {
-    int firstWins = 0, firstPlays = 0, baseWins = 0, basePlays = 0;
+namespace {
+
+/// What the rules look at, over a hotel's measured levels.
+struct Figures {
+    Figures(int hotel, const std::vector<MeasuredLevel>& levels) {
+        for (const auto& [level, balance] : levels) {
+            if (IsFirst(hotel, level)) {
+                firstWins += balance.wins;
+                firstPlays += kSeeds;
+            } else if (level.isHardLevel) {
+                hardWins.first = std::min(hardWins.first, balance.wins);
+                hardWins.second = std::max(hardWins.second, balance.wins);
+                if (balance.wins < 4 || balance.wins > 8) offHard.push_back(level.id);
+            } else {
+                fewestOrdinaryWins = std::min(fewestOrdinaryWins, balance.wins);
+                if (balance.wins < 7) weakOrdinary.push_back(level.id);
+            }
+            if (balance.idleWins) idleWon.push_back(level.id);
+            if (balance.seconds < kShortest || balance.seconds > kLongest) offLength.push_back(level.id);
+            if (balance.longestLull > kLongestLull) lulls.push_back(level.id);
+            longestLull = std::max(longestLull, balance.longestLull);
+            length.first = std::min(length.first, balance.seconds);
+            length.second = std::max(length.second, balance.seconds);
+            if (balance.winsAtBase >= 0) {
+                baseWins += balance.winsAtBase;
+                basePlays += kSeeds;
+                if (2 * balance.winsAtBase >= kSeeds) baseWon.push_back(level.id);
+            }
+        }
+    }
+
+    int firstWins = 0, firstPlays = 0, baseWins = 0, basePlays = 0, fewestOrdinaryWins = kSeeds;
+    std::pair<int, int> hardWins{kSeeds, 0};
+    std::pair<double, double> length{kLongest * 10, 0};
     std::vector<int> weakOrdinary, offHard, idleWon, lulls, baseWon, offLength;
     double longestLull = 0;
-    for (const auto& [level, balance] : levels) {
-        if (IsFirst(hotel, level)) {
-            firstWins += balance.wins;
-            firstPlays += kSeeds;
-        } else if (level.isHardLevel && (balance.wins < 4 || balance.wins > 8)) {
-            offHard.push_back(level.id);
-        } else if (!level.isHardLevel && balance.wins < 7) {
-            weakOrdinary.push_back(level.id);
-        }
-        if (balance.idleWins) idleWon.push_back(level.id);
-        if (balance.seconds < kShortest || balance.seconds > kLongest) offLength.push_back(level.id);
-        if (balance.longestLull > kLongestLull) lulls.push_back(level.id);
-        longestLull = std::max(longestLull, balance.longestLull);
-        if (balance.winsAtBase >= 0) {
-            baseWins += balance.winsAtBase;
-            basePlays += kSeeds;
-            if (2 * balance.winsAtBase >= kSeeds) baseWon.push_back(level.id);
-        }
-    }
+};
+
+}  // namespace
+
+std::vector<std::string> Verdicts(int hotel, const std::vector<MeasuredLevel>& levels) {
+    const Figures figures(hotel, levels);
     std::vector<std::string> lines;
-    if (firstPlays > 0)
-        lines.push_back(Verdict(20 * firstWins >= 19 * firstPlays,
-                                fmt::format("levels 1 to {}: {} wins in {}", kFirstLevels, firstWins, firstPlays)));
-    lines.push_back(
-        Verdict(weakOrdinary.empty(), "ordinary levels won fewer than 7 times in 10: " + Levels(weakOrdinary)));
-    lines.push_back(Verdict(offHard.empty(), "hard levels won outside 4 to 8 times in 10: " + Levels(offHard)));
-    lines.push_back(Verdict(idleWon.empty(), "levels won by the idle bot: " + Levels(idleWon)));
-    if (basePlays > 0) {
-        const int count = basePlays / kSeeds;
-        lines.push_back(Verdict(2 * static_cast<int>(baseWon.size()) < count,
-                                fmt::format("at base tiers, {} wins in {}; levels won at least 5 times in 10: {}",
-                                            baseWins, basePlays, Levels(baseWon))));
+    if (figures.firstPlays > 0) {
+        lines.push_back(
+            Verdict(20 * figures.firstWins >= 19 * figures.firstPlays,
+                    fmt::format("levels 1 to {}: {} wins in {}", kFirstLevels, figures.firstWins, figures.firstPlays)));
     }
+    lines.push_back(Verdict(figures.weakOrdinary.empty(),
+                            "ordinary levels won fewer than 7 times in 10: " + Levels(figures.weakOrdinary)));
     lines.push_back(
-        Verdict(offLength.empty(), "levels that last less than one minute or more than three: " + Levels(offLength)));
-    lines.push_back(Verdict(lulls.empty(), fmt::format("longest lull {:.1f} s; levels above {} s: {}", longestLull,
-                                                       kLongestLull, Levels(lulls))));
+        Verdict(figures.offHard.empty(), "hard levels won outside 4 to 8 times in 10: " + Levels(figures.offHard)));
+    lines.push_back(Verdict(figures.idleWon.empty(), "levels won by the idle bot: " + Levels(figures.idleWon)));
+    if (figures.basePlays > 0) {
+        const int count = figures.basePlays / kSeeds;
+        lines.push_back(Verdict(2 * static_cast<int>(figures.baseWon.size()) < count,
+                                fmt::format("at base tiers, {} wins in {}; levels won at least 5 times in 10: {}",
+                                            figures.baseWins, figures.basePlays, Levels(figures.baseWon))));
+    }
+    lines.push_back(Verdict(figures.offLength.empty(),
+                            "levels that last less than one minute or more than three: " + Levels(figures.offLength)));
+    lines.push_back(
+        Verdict(figures.lulls.empty(), fmt::format("longest lull {:.1f} s; levels above {} s: {}", figures.longestLull,
+                                                   kLongestLull, Levels(figures.lulls))));
     return lines;
+}
+
+std::string SummaryRow(int hotel, const std::vector<MeasuredLevel>& levels) {
+    const Figures figures(hotel, levels);
+    const std::string first =
+        figures.firstPlays > 0 ? fmt::format("{} in {}", figures.firstWins, figures.firstPlays) : "-";
+    return fmt::format(
+        "| [{0}](balance/{0}.tsv) | {1} | {2} in 10 | {3} to {4} in 10 | {5} | {6} in {7}; {8} of {9} "
+        "| {10:.1f} s | {11:.0f} to {12:.0f} s |",
+        hotel, first, figures.fewestOrdinaryWins, figures.hardWins.first, figures.hardWins.second,
+        figures.idleWon.empty() ? "none" : Levels(figures.idleWon), figures.baseWins, figures.basePlays,
+        figures.baseWon.size(), figures.basePlays / kSeeds, figures.longestLull, figures.length.first,
+        figures.length.second);
 }
 
 std::string Table(const std::vector<MeasuredLevel>& levels) {

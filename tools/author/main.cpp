@@ -83,12 +83,13 @@ void Measure(const Options& options) {
     fmt::print("{}", table);
     std::string verdicts;
     for (const std::string& line : Verdicts(options.hotel, measuredLevels)) verdicts += line + "\n";
-    fmt::print("\n{}", verdicts);
+    const std::string row = SummaryRow(options.hotel, measuredLevels);
+    fmt::print("\n{}\nIts row in docs/content.md:\n{}\n", verdicts, row);
     if (!options.only.empty()) return;
     // Only a measurement of every level stands for the hotel.
     const std::filesystem::path folder = options.source / "docs/balance";
     create_directories(folder);
-    WriteFile(folder / fmt::format("{}.tsv", options.hotel), table + "\n" + verdicts);
+    WriteFile(folder / fmt::format("{}.tsv", options.hotel), table + "\n" + verdicts + "\n" + row + "\n");
     WriteFile(folder / fmt::format("{}.svg", options.hotel), Chart(options.hotel, measuredLevels));
 }
 
