@@ -12,6 +12,8 @@ constexpr float kHardPace = 0.9f;
 /// What the last guest needs to check in, sleep and leave, and what each order adds.
 constexpr float kShortestStay = 26, kStayPerOrder = 9;
 constexpr float kFirstArrival = 0.5f, kWindow = 1.5f;
+/// The seconds from one level to the next that are spent in the lobby and on the screens between.
+constexpr float kBetweenLevels = 40;
 /// Of a full house's payments, what a player really takes.
 constexpr float kTakenShare = 0.85f;
 
@@ -108,20 +110,38 @@ void Drafter::ExpectTiers() {
     for (const ItemData& item : hotel.data.items) {
         if (!item.isHideAtShop && !item.upgradeInfo.empty()) owned[item.id] = 0;
     }
+    struct Delivery {
+        float minute;
+        int item, tier;
+    };
+    std::vector<Delivery> onTheWay;
+    const auto deliver = [&](float minute) {
+        std::erase_if(onTheWay, [&](const Delivery& delivery) {
+            if (delivery.minute > minute) return false;
+            owned[delivery.item] = std::max(owned[delivery.item], delivery.tier);
+            return true;
+        });
+    };
     const auto& steps = hotel._recommendData->listRecommendOrder;
     auto step = steps.begin();
-    float purse = 0;
+    float purse = 0, minute = 0;
     for (int level = 1; level <= LevelCount(); ++level) {
+        deliver(minute);
         for (; step != steps.end(); ++step) {
             const ItemData& item = Item(step->id);
-            const auto price = static_cast<float>(item.upgradeInfo.at(step->tier).upgradeCoinValue);
-            // The catalogue sells an item from the second level after it came.
+            const UpgradeData& tier = item.upgradeInfo.at(step->tier);
+            const auto price = static_cast<float>(tier.upgradeCoinValue);
+            // The catalogue sells an item from the second level after it came, and recommends no item's next tier
+            // while one is on its way.
             if (item.levelUnlock >= level - 1 || price > purse) break;
+            if (std::ranges::any_of(onTheWay, [&](const Delivery& other) { return other.item == item.id; })) break;
             purse -= price;
-            owned[item.id] = step->tier;
+            onTheWay.push_back({minute + static_cast<float>(tier.upgradeTime), item.id, step->tier});
         }
+        deliver(minute);
         tiers.push_back(owned);
         purse += curve.spending * static_cast<float>(ExpectedTakings(level));
+        minute += (curve.seconds.At(level) + kBetweenLevels) / 60;
     }
 }
 
