@@ -9,7 +9,7 @@ using testing::HasSubstr;
 
 class CampaignTest : public GameTest {};
 
-// A player who never wins loses the first level five times, lets the clock refill all five lives, and is stopped at
+// A player who never wins loses the first level five times, comes back when all five lives are full, and is stopped at
 // the eighth loss, with two lives left.
 TEST_F(CampaignTest, AGameThatCannotBeWonStopsAtTheEighthLossOfItsFirstLevel) {
     const DateTime start = session.clock->Now();

@@ -25,6 +25,7 @@ void Campaign(Session& session, const Arguments&, Json& answer) {
     answer["chestsOpened"] = result.chestsOpened;
     answer["hotelRewards"] = result.hotelRewards;
     answer["screens"] = result.screens;
+    answer["restarts"] = result.restarts;
     answer["hoursPlayed"] = std::round(result.hoursPlayed * 10) / 10;
     answer["hoursWaited"] = std::round(result.hoursWaited * 10) / 10;
     // Each level that took more than one attempt, as [hotel, level, attempts, items below the tiers that it expects]

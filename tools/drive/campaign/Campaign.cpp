@@ -18,6 +18,7 @@
 #include "lobby/UI_Lobby.h"
 #include "lobby/hotels/UI_MyHotel.h"
 #include "screens/sales/UI_PopUpSale.h"
+#include "screens/upgrades/UpgradeTimes.h"
 #include "shell/clock/TimeManager.h"
 #include "shell/loading/Loading.h"
 #include "shell/preferences/PlayerPrefs.h"
@@ -58,6 +59,16 @@ std::optional<TapTarget> MiddleHotel() {
         if (!middle || distance(target) < distance(*middle)) middle = target;
     }
     return middle;
+}
+
+/// Until the last of the running upgrades has reached its tier.
+double SecondsToLastDelivery() {
+    int64_t longest = 0;
+    for (const Upgrade& record : UserDataManager::GetUpgradingInfo()) {
+        const ItemData* item = GameDataManager::Instance()->GetItemData(record.id);
+        if (item) longest = std::max(longest, UpgradeTimes::SecondsLeft(*item, record, TimeManager::GetNow()));
+    }
+    return static_cast<double>(longest);
 }
 
 /// How many of the items that the level about to be played names are below the tier that it expects of them.
@@ -121,11 +132,15 @@ private:
     void Glance() { session.Wait(kGlance); }
 
     /// Lets the game's clock run while nothing is tapped, until the condition holds.
-    void LetTimePass(std::string_view what, const std::function<bool()>& condition) {
-        const double before = Now();
-        if (!session.WaitUntil(condition, kLongestWait)) throw Failure(fmt::format("{} never came", what));
-        result.hoursWaited += (Now() - before) / 3600;
+    /// Closes the game, and starts it again when the time has passed.
+    void ComeBackLater(double seconds) {
+        if (seconds > kLongestWait) throw Failure(fmt::format("a wait of {:.0f} minutes was due", seconds / 60));
+        const double minutes = std::ceil(seconds / 60) + 1;
+        session.Restart(TimeSpan::FromMinutes(minutes));
+        result.hoursWaited += minutes / 60;
+        ++result.restarts;
         lastChange = Now();
+        lastSeen = nullptr;
     }
 
     void Step() {
@@ -226,14 +241,12 @@ private:
             shopped = true;
             if (TapAny({"btnUpgrade"})) return;
         }
-        LivesManager& lives = *LivesManager::Instance();
-        if (!lives.CanPlay()) {
-            return LetTimePass("a full set of lives", [&lives] { return lives.HasMaxLives(); });
-        }
+        const LivesManager& lives = *LivesManager::Instance();
+        if (!lives.CanPlay()) return ComeBackLater(lives.SecondsToFullLives());
         if (lostLast && !UserDataManager::GetUpgradingInfo().empty()) {
             // Lost with an upgrade on its way: the next try waits for it.
             lostLast = false;
-            return LetTimePass("the delivery", [] { return UserDataManager::GetUpgradingInfo().empty(); });
+            return ComeBackLater(SecondsToLastDelivery());
         }
         TapAny({"btnPlay"});
     }

@@ -30,7 +30,9 @@ struct CampaignResult {
     int hotelRewards = 0;
     /// How often each screen came up, by its key.
     std::map<std::string, int> screens;
-    /// Of the game's clock, from the new save to the end, and the part of it spent waiting for lives and deliveries.
+    /// The times that it closed the game to come back for lives or a delivery.
+    int restarts = 0;
+    /// Of the game's clock, from the new save to the end, and the part of it spent away for lives and deliveries.
     double hoursPlayed = 0;
     double hoursWaited = 0;
 };
