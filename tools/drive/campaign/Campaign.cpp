@@ -11,6 +11,7 @@
 #include "drive/Hand.h"
 #include "drive/Sight.h"
 #include "drive/bot/Bot.h"
+#include "drive/bot/Eyes.h"
 #include "drive/campaign/Shopping.h"
 #include "engine/core/Screen.h"
 #include "level/GamePlayController.h"
@@ -155,8 +156,12 @@ private:
 
         const std::vector<AbsUICanvas*> open = layers->OpenLayers();
         if (open.empty() || !open.back()->IsLayerOpenDone()) return Glance();
-        if (open.back() != lastSeen) ++result.screens[std::string(EnumName(open.back()->layerKey))];
-        lastSeen = open.back();
+        if (open.back() != lastSeen) {
+            // A screen that has just come up is taken in before anything on it is tapped.
+            ++result.screens[std::string(EnumName(open.back()->layerKey))];
+            lastSeen = open.back();
+            return session.Wait(Eyes::kQuickestReaction);
+        }
         AnswerScreen(*open.back());
     }
 
