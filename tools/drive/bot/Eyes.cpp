@@ -5,12 +5,18 @@
 #include "level/map/MapController.h"
 #include "level/spots/ReceptServerMultiGuestOrderLocation.h"
 #include "level/spots/Room.h"
+#include "level/stations/FireplaceMachine.h"
 #include "level/stations/ItemStorage.h"
+#include "level/stations/WarmingRoomStation.h"
 
 namespace velmora {
 namespace {
 
 constexpr float kMostHesitation = 0.5f;
+/// A fire with less than this left is lit again before its guests are left in the cold.
+constexpr float kBurningLow = 3;
+/// Wood is stacked at leisure, and in a hurry once the pile is bare while guests wait by the fire.
+constexpr float kUrgencyOfWood = 0.4f, kUrgencyOfNeededWood = 1.8f, kUrgencyOfFire = 2;
 
 const GuestTimer* ReadableBubble(const Guest* guest) {
     const GuestTimer* bubble = guest ? guest->ShownBubble() : nullptr;
@@ -34,7 +40,10 @@ Noticed Eyes::Look(double now) {
             LookAtRoom(*room, noticed);
         } else if (auto* desk = dynamic_cast<ReceptServerMultiGuestOrderLocation*>(spot)) {
             LookAtDesk(*desk, noticed);
-        } else if (const auto* shelf = dynamic_cast<ItemStorage*>(spot)) {
+        } else if (auto* fire = dynamic_cast<FireplaceMachine*>(spot)) {
+            LookAtFire(*fire, noticed);
+        }
+        if (const auto* shelf = dynamic_cast<ItemStorage*>(spot)) {
             for (int i = 0; i < shelf->GetQuantity(); ++i) noticed.stock[shelf] += Notices(shelf, Kind::Product, i);
         }
     }
@@ -63,6 +72,19 @@ void Eyes::LookAtRoom(BaseRoom& room, Noticed& noticed) {
     }
     if (room.state == RoomState::CleanAndEmpty && Notices(&room, Kind::Free)) noticed.free.push_back(&room);
     if (bedroom->IsGlowing() && Notices(&room, Kind::Glow)) noticed.glowing.push_back(&room);
+}
+
+void Eyes::LookAtFire(FireplaceMachine& fire, Noticed& noticed) {
+    const WarmingRoomStation& row = *fire._warmingRoomStation;
+    const bool awaited = !row.Row().empty();
+    if (awaited && fire.BurnLeft() < kBurningLow && Notices(&fire, Kind::Cold)) {
+        noticed.fires.push_back({&fire, FireplaceMachine::kWoodOrder, kUrgencyOfFire});
+    }
+    ItemStorage& pile = *fire.woodStore;
+    if (!pile.IsFull() && Notices(&pile, Kind::Wood)) {
+        const float urgency = pile.IsEmpty() && awaited ? kUrgencyOfNeededWood : kUrgencyOfWood;
+        noticed.orders.push_back({&pile, FireplaceMachine::kWoodOrder, urgency});
+    }
 }
 
 void Eyes::LookAtDesk(ServerMultiGuestOrderLocation& desk, Noticed& noticed) {

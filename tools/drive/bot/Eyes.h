@@ -10,6 +10,7 @@ namespace velmora {
 
 class BaseRoom;
 class Coordinate;
+class FireplaceMachine;
 class ServerMultiGuestOrderLocation;
 
 /// Something that a spot is waiting for.
@@ -27,10 +28,12 @@ struct Noticed {
     std::vector<Want> desks;
     std::vector<Want> orders;
     std::vector<BaseRoom*> dirty, free, glowing;
+    /// Fires that guests on their warming row are waiting for: out, or about to go out.
+    std::vector<Want> fires;
     /// Products standing ready on each shelf.
     std::map<const Coordinate*, int> stock;
 
-    bool HasWork() const { return !desks.empty() || !orders.empty() || !dirty.empty(); }
+    bool HasWork() const { return !desks.empty() || !orders.empty() || !dirty.empty() || !fires.empty(); }
 };
 
 /// Sees only what is on the screen, and each thing only once it has been there for a human's reaction time.
@@ -43,13 +46,14 @@ public:
     Noticed Look(double now);
 
 private:
-    enum class Kind { Bubble, Dirt, Free, Glow, Product };
+    enum class Kind { Bubble, Dirt, Free, Glow, Product, Cold, Wood };
     using Thing = std::tuple<const void*, Kind, int>;
 
     /// Notes that the thing is there, and tells whether it has been for long enough.
     bool Notices(const void* where, Kind kind, int which = 0);
     void LookAtRoom(BaseRoom& room, Noticed& noticed);
     void LookAtDesk(ServerMultiGuestOrderLocation& desk, Noticed& noticed);
+    void LookAtFire(FireplaceMachine& fire, Noticed& noticed);
 
     Random random;
     double time = 0;

@@ -6,6 +6,8 @@
 #include "level/spots/CheckInLocation.h"
 #include "level/spots/Room.h"
 #include "level/staff/Receptionist.h"
+#include "level/stations/FireplaceMachine.h"
+#include "level/stations/ItemStorage.h"
 
 namespace velmora {
 namespace {
@@ -53,6 +55,13 @@ SceneObject* NextReceptionTap(const Noticed& noticed) {
     const Receptionist& receptionist = *Receptionist::Instance();
     const bool canCheckIn = Choose(noticed, noticed.free) != nullptr;
     if (!receptionist.QueuedSpots().empty() || (canCheckIn && CheckInDesk().IsHaveGuestChoosingRoom())) return nullptr;
+
+    // Guests by a cold fire wait without patience, but every second there is lost: it is lit before the desks.
+    for (const Want& fire : noticed.fires) {
+        const ItemStorage* pile = static_cast<FireplaceMachine*>(fire.spot)->woodStore.Get();
+        const auto wood = noticed.stock.find(pile);
+        if (wood != noticed.stock.end() && wood->second > 0) return &fire.spot->Object();
+    }
 
     const Want* first = nullptr;
     const auto weight = [](const Want& want) { return want.urgency + kUrgencyOfEachBehind * want.queueing; };
