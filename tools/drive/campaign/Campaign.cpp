@@ -94,8 +94,10 @@ public:
         EraseSave(session.options.userFolder);
         session.Start();
         lastChange = Now();
+        eventsSeen = session.events.size();
         while (!finished) {
             if (session.Errors() > 0) throw Failure(fmt::format("{} error(s) were logged", session.Errors()));
+            CheckNothingSpent();
             if (Now() - lastChange > kMostStandstill) throw Failure("nothing has changed for too long");
             Step();
         }
@@ -296,6 +298,16 @@ private:
         }
     }
 
+    /// A video watched to its end, or a purchase begun in the store, is told to analytics.
+    void CheckNothingSpent() {
+        for (; eventsSeen < session.events.size(); ++eventsSeen) {
+            const std::string& name = session.events[eventsSeen].name;
+            if (name.starts_with("reward_ads_complete") || name.starts_with("click_iap_")) {
+                throw Failure(fmt::format("it spent what a player pays for: {}", name));
+            }
+        }
+    }
+
     /// The tutorial asks for taps on what it points at; it arrives with the tutorials themselves.
     void FollowTutorial() { throw Failure("a tutorial is running, and the campaign does not follow one yet"); }
 
@@ -315,6 +327,8 @@ private:
     int hotel = 0, passed = 0, belowExpected = 0;
     /// The screen on top at the last look.
     const AbsUICanvas* lastSeen = nullptr;
+    /// The analytics events that have been looked at.
+    size_t eventsSeen = 0;
     double lastChange = 0;
     /// The catalogue has been looked at since the last level.
     bool shopped = false;
