@@ -134,7 +134,6 @@ private:
 
     void Glance() { session.Wait(kGlance); }
 
-    /// Lets the game's clock run while nothing is tapped, until the condition holds.
     /// Closes the game, and starts it again when the time has passed.
     void ComeBackLater(double seconds) {
         if (seconds > kLongestWait) throw Failure(fmt::format("a wait of {:.0f} minutes was due", seconds / 60));
