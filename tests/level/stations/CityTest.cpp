@@ -1,7 +1,11 @@
 #include "StationTest.h"
+#include "data/UserDataManager.h"
 #include "engine/skeleton/Rig.h"
+#include "level/GamePlayController.h"
 #include "level/guests/Guest.h"
+#include "level/guests/SpecialGuestData.h"
 #include "level/guests/SpecialGuestManager.h"
+#include "level/orders/PriceCombinations.h"
 #include "level/spots/SpecialRoom.h"
 #include "level/staff/Supervisor.h"
 #include "level/staff/Tray.h"
@@ -52,6 +56,22 @@ TEST_F(CityTest, TheStarComesOnlyOnceTheSuiteIsBuiltAndSitsInItInItsOwnLook) {
     EXPECT_EQ(guest.GetDataAsset(), Asset<Rig>::Load("rigs/city/star"));
     const SpecialRoom& suite = *Scenes::FindFirst<SpecialRoom>(Search::All);
     ASSERT_TRUE(session.WaitUntil([&] { return suite.GetCurrentGuest() == &guest; }, 30));
+}
+
+TEST_F(CityTest, EveryLevelWithTheSuiteHasATargetThatFourOfItsOrdersReachAtTheTiersItExpects) {
+    for (int passed = 6; passed < 60; ++passed) {
+        SCOPED_TRACE(passed + 1);
+        Drive(fmt::format("fixture hotel=3 passed={}\nplay", passed));
+        const auto star = Scenes::FindFirst<SpecialGuestManager>(Search::All);
+        const std::optional<int> target = star->_specialGuestData->TargetAfter(UserDataManager::GetCurrentLevel());
+        ASSERT_TRUE(target);
+        std::vector<int> prices;
+        for (const auto& [price, orders] : GamePlayController::Instance()->OrdersByPlanPrice()) prices.push_back(price);
+        std::vector<std::vector<int>> ways;
+        std::vector<int> members;
+        FindNumbers(ways, prices, *target, 0, 4, members);
+        EXPECT_FALSE(ways.empty()) << "no four orders make " << *target;
+    }
 }
 
 }  // namespace
