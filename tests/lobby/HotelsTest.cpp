@@ -42,22 +42,21 @@ std::string BeforeTheFirstUnbuilt() {
 TEST_F(HotelsTest, TheNextHotelIsOfferedOnlyOnceItsTargetIsReachedAndItIsBuiltAndShut) {
     struct Case {
         std::string fixture;
-        bool standIn, relockNext, offered;
+        bool relockNext, offered;
         std::string_view why;
     };
     const Case cases[] = {
-        {"passed=59", true, true, false, "the target is not reached"},
-        {"passed=60", true, false, false, "the next hotel is open already"},
-        {BeforeTheFirstUnbuilt(), false, true, false, "the next hotel is coming soon"},
-        {"hotel=3 passed=14", true, false, false, "the last hotel of the region has no next"},
-        {"passed=60", true, true, true, "due"},
+        {"passed=59", true, false, "the target is not reached"},
+        {"passed=60", false, false, "the next hotel is open already"},
+        {BeforeTheFirstUnbuilt(), true, false, "the next hotel is coming soon"},
+        {"hotel=3 passed=60", false, false, "the last hotel of the region has no next"},
+        {"passed=60", true, true, "due"},
     };
     for (const Case& each : cases) {
         if (each.fixture.empty()) continue;
         SCOPED_TRACE(each.why);
         session.options.standIns.clear();
         session.Restart();
-        if (each.standIn) Drive("standin hotels");
         Drive(fmt::format("fixture {}", each.fixture));
         if (each.relockNext) Relock(UserDataManager::GetCurrentLocation() + 2);
         UI_NewHotelUnlock::CheckUnlockNewHotel(GameDataManager::Instance()->GetCurrentRegionData());

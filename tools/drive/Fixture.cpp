@@ -235,16 +235,6 @@ void Fixture::StartOn(Session& session) const {
     }
 }
 
-/// The hotels of the region that have no scene yet are played on copies of the first, from now on.
-void StandInHotels(Session& session) {
-    for (int index = 1; index < Region::kHotels; ++index) {
-        const std::string scene = fmt::format("scenes/M1H{}", index + 1);
-        if (Content::Exists(scene)) continue;
-        session.options.standIns.emplace_back(scene, "scenes/M1H1");
-        Content::StandIn(scene, "scenes/M1H1");
-    }
-}
-
 /// Hotel n of the region is shown as if its scene were not made yet, from now on.
 void UnbuildHotel(Session& session, double number) {
     if (number < 2 || number > Region::kHotels) throw CommandError("expected a hotel from 2 to the region's last");
@@ -255,9 +245,8 @@ void UnbuildHotel(Session& session, double number) {
 
 void AddFixtureCommand(Commands& commands) {
     commands["standin"] = [](Session& session, const Arguments& arguments, Json&) {
-        if (arguments.Count() == 1 && arguments.Word(0) == "hotels") return StandInHotels(session);
         if (arguments.Count() == 2 && arguments.Word(0) == "unbuilt") return UnbuildHotel(session, arguments.Number(1));
-        throw CommandError("expected: standin hotels, or standin unbuilt NUMBER");
+        throw CommandError("expected: standin unbuilt NUMBER");
     };
     commands["fixture"] = [](Session& session, const Arguments& arguments, Json&) {
         Fixture::Parse(arguments).StartOn(session);
