@@ -5,9 +5,11 @@
 #include "author/CurveCheck.h"
 #include "author/LevelFiles.h"
 #include "author/Report.h"
+#include "author/StarTargets.h"
 #include "author/Tuner.h"
 #include "author/Workers.h"
 #include "engine/assets/Write.h"
+#include "level/guests/SpecialGuestData.h"
 
 namespace velmora {
 namespace {
@@ -93,6 +95,24 @@ void Measure(const Options& options) {
     WriteFile(folder / fmt::format("{}.svg", options.hotel), Chart(options.hotel, measuredLevels));
 }
 
+/// The special guest's targets, from the levels as baked: between a `write` and a `measure`, with the assets built
+/// before and after.
+void WriteStarTargets(const Options& options) {
+    const std::filesystem::path file =
+        options.source / fmt::format("assets/hotels/{}/specialGuest.json", options.hotel);
+    if (!exists(file)) throw std::runtime_error(fmt::format("hotel {} has no special guest", options.hotel));
+    auto data = ParseJson<SpecialGuestData>(file.string(), ReadFile(file));
+    const auto count = static_cast<int>(LoadHotel(options.hotel).data.levels.size());
+    const auto found = RunInWorkers(count, options.jobs, [&](int passed, const auto& scratch) {
+        return ToJson(StarTarget(scratch / "user", options.hotel, passed));
+    });
+    std::vector<std::optional<int>> targets;
+    for (const std::string& target : found) targets.push_back(ParseJson<std::optional<int>>("a target", target));
+    data.arrayCoinPerLevel = FilledTargets(targets);
+    WriteFile(file, fmt::format("{{\n  \"main\": {}, \"path\": {},\n  \"arrayCoinPerLevel\": {}\n}}\n",
+                                ToJson(data.main), ToJson(data.path), ToJson(data.arrayCoinPerLevel)));
+}
+
 }  // namespace
 }  // namespace velmora
 
@@ -107,6 +127,7 @@ int main(int argc, char** argv) {
     cli.add_option("--jobs", options.jobs, "Levels played at once")->check(CLI::PositiveNumber);
     const CLI::App* write = cli.add_subcommand("write", "Replace levels.json and timelines.json");
     const CLI::App* check = cli.add_subcommand("check", "Check the curve against the hotel's data, playing nothing");
+    const CLI::App* star = cli.add_subcommand("star", "Set the special guest's target of each level, as baked");
     cli.add_subcommand("measure", "Play each level over ten seeds and write its figures and chart into docs/balance");
     CLI11_PARSE(cli, argc, argv);
 
@@ -114,6 +135,8 @@ int main(int argc, char** argv) {
     try {
         if (write->parsed()) {
             Write(options);
+        } else if (star->parsed()) {
+            WriteStarTargets(options);
         } else if (check->parsed()) {
             Check(options, LoadCurve(options));
         } else {
