@@ -12,6 +12,7 @@
 #include "screens/upgrades/UpgradeLobby.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/store/InAppPurchaseController.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/ShopDoor.h"
 
 namespace velmora {
@@ -52,12 +53,24 @@ void BindStore() {
     ShopPacks::SetGrants();
 }
 
+void BindTutorial() {
+    TutorialLink& link = AppState<TutorialLink>();
+    link.isHavingTut = [] {
+        const auto manager = TutorialManager::Instance();
+        return manager && manager->IsHavingTut();
+    };
+    link.requestTut = [](TutPositionShow place) {
+        if (const auto manager = TutorialManager::Instance()) manager->RequestTut(place);
+    };
+}
+
 }  // namespace
 
 void BindFloors() {
     AddDayChangeHandlers();
     BindAnalytics();
     BindUpgradeLobby();
+    BindTutorial();
     BindLobbyHandOff();
     BindStore();
     Application::Current().Provide<LevelScreens>(std::make_shared<GameScreens>());

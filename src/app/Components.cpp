@@ -10,6 +10,7 @@
 #include "screens/ScreensComponents.h"
 #include "services/ServicesComponents.h"
 #include "shell/ShellComponents.h"
+#include "tutorial/TutorialComponents.h"
 #include "ui/UiComponents.h"
 
 namespace velmora {
@@ -23,6 +24,7 @@ void RegisterComponents(ComponentTypes& types) {
     RegisterLevelComponents(types);
     RegisterScreensComponents(types);
     RegisterLobbyComponents(types);
+    RegisterTutorialComponents(types);
     types.Add<Splash, StartScene>();
 }
 

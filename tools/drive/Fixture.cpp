@@ -9,6 +9,8 @@
 #include "drive/Command.h"
 #include "drive/Hand.h"
 #include "drive/Sight.h"
+#include "engine/assets/Content.h"
+#include "engine/assets/Read.h"
 #include "lobby/UI_Lobby.h"
 #include "lobby/chests/ChapterChestController.h"
 #include "lobby/daily/UI_DailyGift.h"
@@ -19,6 +21,7 @@
 #include "shell/loading/Loading.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "shell/preferences/PlayerPrefsX.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/layers/UICanvasController.h"
 
 namespace velmora {
@@ -148,6 +151,15 @@ void DismissPopups(Session& session, bool unlockDue, bool saleDue) {
     }
 }
 
+void MarkTutorialsDone() {
+    for (int hotel = 1; hotel <= Region::kHotels; ++hotel) {
+        const auto document = Content::Parse(fmt::format("tutorials/{}", hotel));
+        for (const TutorialStepController& tutorial : Read<TutHotelResource>(document->Root()).listTutorialController) {
+            PlayerPrefs::SetInt(TutorialManager::DoneKey(tutorial.id), 1);
+        }
+    }
+}
+
 }  // namespace
 
 void EraseSave(const std::filesystem::path& userFolder) {
@@ -183,6 +195,8 @@ Fixture Fixture::Parse(const Arguments& arguments) {
             fixture.giftDue = Choice(key, value, {"taken", "due"}) == 1;
         } else if (key == "sale") {
             fixture.saleDue = Choice(key, value, {"none", "due"}) == 1;
+        } else if (key == "tutorials") {
+            fixture.tutorialsDue = Choice(key, value, {"done", "due"}) == 1;
         } else if (key == "tiers") {
             fixture.tiers = static_cast<Tiers>(Choice(key, value, {"base", "expected", "max"}));
         } else {
@@ -209,6 +223,7 @@ void Fixture::StartOn(Session& session) const {
         PutSalesAway(passed);
         PlayerPrefsX::SetBool(UI_WeekendSale::KEY_SHOWED, true);
     }
+    if (!tutorialsDue) MarkTutorialsDone();
     if (!UserDataManager::LocalSave()) throw CommandError("the save could not be written");
 
     session.Restart();

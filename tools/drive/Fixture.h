@@ -36,6 +36,8 @@ struct Fixture {
     /// The sale packs and the weekend sale are left to their rules, in place of being kept away (the packs for the
     /// next ten levels, the weekend sale for the day); a pack that the first visit offers is left open.
     bool saleDue = false;
+    /// Every tutorial is left to come when its turn is, in place of being counted as done.
+    bool tutorialsDue = false;
 };
 
 }  // namespace velmora

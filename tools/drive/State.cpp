@@ -17,6 +17,7 @@
 #include "screens/sales/UI_PopUpSale.h"
 #include "shell/loading/Loading.h"
 #include "shell/preferences/PlayerPrefs.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/layers/UICanvasController.h"
 
 namespace velmora {
@@ -67,6 +68,9 @@ void ReadBoosters(Json& state) {
 
 void ReadLevel(Json& state) {
     state["gameState"] = state["level"] = state["tutorial"] = nullptr;
+    if (const auto tutorials = TutorialManager::Instance(); tutorials && tutorials->currentTutorial) {
+        state["tutorial"] = tutorials->currentTutorial->id;
+    }
     const Ref<GamePlayController> level = GamePlayController::Instance();
     if (!level) return;
     state["gameState"] = EnumName(level->gameState);

@@ -34,7 +34,7 @@ void Ambient::OnStart() {
 }
 
 void Ambient::OnFrame() {
-    time += Time::Delta();
+    time += realTime ? Time::UnscaledDelta() : Time::Delta();
     const float wave = std::sin(Fraction(time / period + phase) * 2 * std::numbers::pi_v<float>);
 
     SceneObject& object = Object();

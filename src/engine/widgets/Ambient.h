@@ -30,6 +30,8 @@ private:
     float phase = 0;
     /// Degrees a second.
     float spin = 0;
+    /// Runs on through a paused game, as a pointer over a frozen level does.
+    bool realTime = false;
     /// The way it goes in a second.
     Vec2 drift{0};
     /// The lowest and highest position along the drift's main axis; leaving at one, it comes back at the other.
@@ -41,7 +43,8 @@ private:
     /// In a component of the same object, so it lives as long as this.
     float* alpha = nullptr;
 
-    BOOST_DESCRIBE_CLASS(Ambient, (Component), (), (), (bob, sway, pulse, blink, period, phase, spin, drift, wrap))
+    BOOST_DESCRIBE_CLASS(Ambient, (Component), (), (),
+                         (bob, sway, pulse, blink, period, phase, spin, realTime, drift, wrap))
 };
 
 }  // namespace velmora

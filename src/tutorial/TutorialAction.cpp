@@ -1,0 +1,39 @@
+#include "tutorial/TutorialAction.h"
+
+#include "engine/core/Log.h"
+
+#include "tutorial/TutorialManager.h"
+
+namespace velmora {
+
+void TutorialAction::OnEnterAction() {
+    isDoneAction = false;
+    firstTimeUpdateAction = false;
+    isStartAction = true;
+}
+
+void TutorialAction::OnExitAction() {
+    firstTimeUpdateAction = false;
+    isStartAction = false;
+}
+
+void TutorialAction::Abort(std::string_view problem) {
+    if (const auto manager = TutorialManager::Instance(); manager && manager->IsHavingTut()) {
+        manager->AbortTut(problem);
+    } else {
+        Log::Error("Tutorial action: {}", problem);
+    }
+}
+
+void TutorialAction::UpdateAction() {
+    if (!isStartAction) return;
+    if (!firstTimeUpdateAction) {
+        firstTimeUpdateAction = true;
+        FirstTimeUpdateAction();
+        // The first-time hook may have ended the tutorial, and with it this action.
+        if (!isStartAction) return;
+    }
+    RunUpdateAction();
+}
+
+}  // namespace velmora

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmora {
+
+class ComponentTypes;
+
+void RegisterTutorialComponents(ComponentTypes& types);
+
+}  // namespace velmora

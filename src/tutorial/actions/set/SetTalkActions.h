@@ -1,0 +1,25 @@
+#pragma once
+
+#include "tutorial/actions/TutorialOneShotAction.h"
+
+namespace velmora {
+
+/// Shows the talk of the step that runs.
+class TutorialActionShowDataStep : public TutorialOneShotAction {
+    void Do() override;
+    BOOST_DESCRIBE_CLASS(TutorialActionShowDataStep, (TutorialOneShotAction), (), (), ())
+};
+
+/// The talk goes away; in a level the game runs again, with its clock still stopped.
+class TutorialActionShowBlankPanel : public TutorialOneShotAction {
+    void Do() override;
+    BOOST_DESCRIBE_CLASS(TutorialActionShowBlankPanel, (TutorialOneShotAction), (), (), ())
+};
+
+/// A later start of the running tutorial begins with the step after this one.
+class TutorialActionMarkCheckPointTutFromHere : public TutorialOneShotAction {
+    void Do() override;
+    BOOST_DESCRIBE_CLASS(TutorialActionMarkCheckPointTutFromHere, (TutorialOneShotAction), (), (), ())
+};
+
+}  // namespace velmora
