@@ -9,8 +9,7 @@
 #include "drive/Command.h"
 #include "drive/Hand.h"
 #include "drive/Sight.h"
-#include "engine/assets/Content.h"
-#include "engine/assets/Read.h"
+#include "drive/Tutorial.h"
 #include "lobby/UI_Lobby.h"
 #include "lobby/chests/ChapterChestController.h"
 #include "lobby/daily/UI_DailyGift.h"
@@ -152,12 +151,7 @@ void DismissPopups(Session& session, bool unlockDue, bool saleDue) {
 }
 
 void MarkTutorialsDone() {
-    for (int hotel = 1; hotel <= Region::kHotels; ++hotel) {
-        const auto document = Content::Parse(fmt::format("tutorials/{}", hotel));
-        for (const TutorialStepController& tutorial : Read<TutHotelResource>(document->Root()).listTutorialController) {
-            PlayerPrefs::SetInt(TutorialManager::DoneKey(tutorial.id), 1);
-        }
-    }
+    for (const int id : AllTutorialIds()) PlayerPrefs::SetInt(TutorialManager::DoneKey(id), 1);
 }
 
 }  // namespace

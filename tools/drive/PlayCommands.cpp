@@ -1,5 +1,7 @@
 #include "drive/Command.h"
+#include "level/TutorialLink.h"
 #include "drive/bot/Bot.h"
+#include "drive/Tutorial.h"
 #include "drive/campaign/Campaign.h"
 
 namespace velmora {
@@ -15,6 +17,13 @@ void Bot(Session& session, const Arguments& arguments, Json& answer) {
     answer["longestLull"] = std::round(result.longestLull * 10) / 10;
 }
 
+void Follow(Session& session, const Arguments&, Json& answer) {
+    if (!TutorialLink::IsHavingTut()) throw CommandError("no tutorial is running");
+    const FollowResult result = FollowTutorial(session);
+    answer["ended"] = result.ended;
+    answer["taps"] = result.taps;
+}
+
 void Campaign(Session& session, const Arguments&, Json& answer) {
     const CampaignResult result = PlayCampaign(session);
     answer["levels"] = result.levels.size();
@@ -24,6 +33,8 @@ void Campaign(Session& session, const Arguments&, Json& answer) {
     answer["upgradesOffPath"] = result.upgradesOffPath;
     answer["chestsOpened"] = result.chestsOpened;
     answer["hotelRewards"] = result.hotelRewards;
+    answer["tutorials"] = result.tutorials;
+    answer["tutorialTaps"] = result.tutorialTaps;
     answer["screens"] = result.screens;
     answer["restarts"] = result.restarts;
     answer["hoursPlayed"] = std::round(result.hoursPlayed * 10) / 10;
@@ -41,6 +52,7 @@ void Campaign(Session& session, const Arguments&, Json& answer) {
 void AddPlayCommands(Commands& commands) {
     commands["play"] = [](Session& session, const Arguments&, Json&) { StartLevel(session); };
     commands["bot"] = Bot;
+    commands["follow"] = Follow;
     commands["campaign"] = Campaign;
 }
 

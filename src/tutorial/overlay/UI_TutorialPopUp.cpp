@@ -159,6 +159,10 @@ bool UI_TutorialPopUp::IsMustClick() const {
     return btnClickTut->Object().IsActive() && btnClickTut->IsInteractable();
 }
 
+bool UI_TutorialPopUp::IsRaycastTarget() const {
+    return graphicRaycaster->IsEnabled();
+}
+
 void UI_TutorialPopUp::EnableSkipButton() {
     if (isAllowSkip) btnSkip->Object().SetActive(true);
 }

@@ -53,6 +53,8 @@ public:
     std::optional<Vec2> HighlightOnScreen() const;
     bool IsTalkShown() const;
     bool IsMustClick() const;
+    /// False while taps pass through the overlay to the game below.
+    bool IsRaycastTarget() const;
 
     Event<> On_ClickDarkPanel;
     Event<> On_ClickTutHighLight;

@@ -3,6 +3,7 @@
 #include "drive/Command.h"
 #include "drive/Hand.h"
 #include "drive/Sight.h"
+#include "drive/Tutorial.h"
 #include "drive/bot/Reception.h"
 #include "drive/bot/RoomService.h"
 #include "engine/core/Time.h"
@@ -49,7 +50,7 @@ BotResult PlayLevel(Session& session, BotKind kind, std::optional<double> forSec
     double nextTap = 0, lastWork = 0;
     bool receptionFirst = true;
 
-    while (!IsDecided()) {
+    while (!IsDecided() && !TutorialWaitsForTap()) {
         const double now = result.seconds = (session.clock->Now() - start).TotalSeconds();
         if (forSeconds && now >= *forSeconds) break;
         if (now > kLongestLevel) throw CommandError("the level did not end");

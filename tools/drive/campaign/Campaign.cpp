@@ -10,6 +10,7 @@
 #include "drive/Fixture.h"
 #include "drive/Hand.h"
 #include "drive/Sight.h"
+#include "drive/Tutorial.h"
 #include "drive/bot/Bot.h"
 #include "drive/bot/Eyes.h"
 #include "drive/campaign/Shopping.h"
@@ -146,7 +147,7 @@ private:
     }
 
     void Step() {
-        if (TutorialLink::IsHavingTut()) return FollowTutorial();
+        if (TutorialWaitsForTap()) return FollowTutorial();
         if (TapAny({"objButtonStart"})) return;
         const auto layers = UICanvasController::Instance();
         const Ref<GamePlayController> level = GamePlayController::Instance();
@@ -278,16 +279,26 @@ private:
     }
 
     void PlayAttempt() {
-        const int attempt = ++attemptsHere[{hotel, passed}];
-        if (attempt == 1) belowExpected = CountBelowExpected();
-        ++result.attempts;
-        result.worstAttempts = std::max(result.worstAttempts, attempt);
-        shopped = collected = false;
-        for (const BoosterRewards& kind : kBoosterRewards) {
-            if (GameDataManager::Instance()->IsBoosterUsing(kind.type)) throw Failure("a booster was chosen");
+        int& attempt = attemptsHere[{hotel, passed}];
+        if (!attemptRunning) {
+            attemptRunning = true;
+            if (++attempt == 1) belowExpected = CountBelowExpected();
+            ++result.attempts;
+            result.worstAttempts = std::max(result.worstAttempts, attempt);
+            shopped = collected = false;
+            for (const BoosterRewards& kind : kBoosterRewards) {
+                // Only a tutorial that teaches a booster may have one chosen.
+                if (GameDataManager::Instance()->IsBoosterUsing(kind.type) && !tutorialBefore) {
+                    throw Failure("a booster was chosen");
+                }
+            }
+            tutorialBefore = false;
         }
         const BotResult played = PlayLevel(session, levels);
         lastChange = Now();
+        // The level goes on once the tutorial has had its turn.
+        if (TutorialWaitsForTap()) return;
+        attemptRunning = false;
         lostLast = !played.won;
         if (played.won) {
             result.levels.push_back({hotel, passed + 1, attempt, belowExpected});
@@ -307,13 +318,25 @@ private:
         }
     }
 
-    /// The tutorial asks for taps on what it points at; it arrives with the tutorials themselves.
-    void FollowTutorial() { throw Failure("a tutorial is running, and the campaign does not follow one yet"); }
+    void FollowTutorial() {
+        const FollowResult followed = velmora::FollowTutorial(session);
+        result.tutorials += followed.ended;
+        result.tutorialTaps += followed.taps;
+        tutorialBefore = true;
+        lastChange = Now();
+    }
+
+    /// Every tutorial of every hotel has been played to its end, or marked done on the way.
+    void CheckTutorialsDone() const {
+        const std::vector<int> left = UndoneTutorials();
+        if (!left.empty()) throw Failure(fmt::format("tutorials {} were never finished", fmt::join(left, ", ")));
+    }
 
     void Finish() {
         if (hotel != Region::kHotels - 1 || GameDataManager::Instance()->GetCurrentLevel()) {
             throw Failure("the congratulation came before the last level of the last hotel");
         }
+        CheckTutorialsDone();
         finished = true;
     }
 
@@ -334,6 +357,10 @@ private:
     /// The hotel's coins have been looked for since the last level, and are being collected in the carousel.
     bool collected = false, collecting = false;
     bool lostLast = false;
+    /// An attempt of the level is under way, paused while a tutorial has its turn.
+    bool attemptRunning = false;
+    /// A tutorial was followed since the last attempt began.
+    bool tutorialBefore = false;
     bool finished = false;
 };
 

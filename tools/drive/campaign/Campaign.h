@@ -28,6 +28,9 @@ struct CampaignResult {
     int upgradesOffPath = 0;
     int chestsOpened = 0;
     int hotelRewards = 0;
+    /// Tutorials followed to their end, and taps given to them.
+    int tutorials = 0;
+    int tutorialTaps = 0;
     /// How often each screen came up, by its key.
     std::map<std::string, int> screens;
     /// The times that it closed the game to come back for lives or a delivery.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "drive/Session.h"
+
+namespace velmora {
+
+/// The ids of every hotel's tutorials, from their files.
+std::vector<int> AllTutorialIds();
+/// Those that are not marked done.
+std::vector<int> UndoneTutorials();
+
+/// A tutorial runs, and holds the screen until the player taps what it points at or taps to continue.
+bool TutorialWaitsForTap();
+
+struct FollowResult {
+    /// It ended; otherwise it has handed the game to the player, letting taps through while it waits.
+    bool ended = false;
+    int taps = 0;
+};
+
+/// Answers the running tutorial as a newcomer would: a moment to read, then a tap on the highlight when only that
+/// can be tapped, else on the panel. Throws a `CommandError` when it waits for long with nothing to tap.
+FollowResult FollowTutorial(Session& session);
+
+}  // namespace velmora
