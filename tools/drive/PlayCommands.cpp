@@ -1,8 +1,8 @@
 #include "drive/Command.h"
-#include "level/TutorialLink.h"
-#include "drive/bot/Bot.h"
 #include "drive/Tutorial.h"
+#include "drive/bot/Bot.h"
 #include "drive/campaign/Campaign.h"
+#include "level/TutorialLink.h"
 
 namespace velmora {
 namespace {
@@ -17,11 +17,13 @@ void Bot(Session& session, const Arguments& arguments, Json& answer) {
     answer["longestLull"] = std::round(result.longestLull * 10) / 10;
 }
 
-void Follow(Session& session, const Arguments&, Json& answer) {
+void Follow(Session& session, const Arguments& arguments, Json& answer) {
     if (!TutorialLink::IsHavingTut()) throw CommandError("no tutorial is running");
-    const FollowResult result = FollowTutorial(session);
+    const auto step = arguments.Count() > 0 ? std::optional(static_cast<int>(arguments.Number(0))) : std::nullopt;
+    const FollowResult result = FollowTutorial(session, step);
     answer["ended"] = result.ended;
     answer["taps"] = result.taps;
+    answer["step"] = RunningTutorialStep();
 }
 
 void Campaign(Session& session, const Arguments&, Json& answer) {

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "data/save/Progress.h"
 #include "drive/Command.h"
 #include "drive/Hand.h"
 #include "drive/Sight.h"
-#include "data/save/Progress.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Read.h"
 #include "level/TutorialLink.h"
@@ -61,10 +61,16 @@ bool TutorialWaitsForTap() {
     return overlay && AnswerPoint(*overlay).has_value();
 }
 
-FollowResult FollowTutorial(Session& session) {
+int RunningTutorialStep() {
+    const auto manager = TutorialManager::Instance();
+    return manager && manager->currentTutorial ? manager->currentTutorial->indexCurrentStep : -1;
+}
+
+FollowResult FollowTutorial(Session& session, std::optional<int> untilStep) {
     FollowResult result;
     double waited = 0;
     while (const UI_TutorialPopUp* overlay = Overlay()) {
+        if (untilStep && RunningTutorialStep() >= *untilStep) return result;
         if (!overlay->IsRaycastTarget()) return result;
         if (!AnswerPoint(*overlay)) {
             if ((waited += kGlance) > kLongestWait) {

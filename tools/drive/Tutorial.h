@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "drive/Session.h"
@@ -22,6 +23,9 @@ struct FollowResult {
 
 /// Answers the running tutorial as a newcomer would: a moment to read, then a tap on the highlight when only that
 /// can be tapped, else on the panel. Throws a `CommandError` when it waits for long with nothing to tap.
-FollowResult FollowTutorial(Session& session);
+/// With `untilStep`, it stops as soon as the running tutorial has reached that step.
+FollowResult FollowTutorial(Session& session, std::optional<int> untilStep = {});
+/// The step that the running tutorial is at, or -1.
+int RunningTutorialStep();
 
 }  // namespace velmora
