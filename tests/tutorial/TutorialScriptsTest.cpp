@@ -1,0 +1,115 @@
+#include <fmt/format.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "data/save/Progress.h"
+#include "drive/Hand.h"
+#include "drive/Sight.h"
+#include "drive/Tutorial.h"
+#include "drive/bot/Bot.h"
+#include "level/GamePlayController.h"
+#include "tutorial/TutorialTest.h"
+#include "ui/layers/UICanvasController.h"
+
+namespace velmora {
+namespace {
+
+/// A tutorial of the game's content, as its file gives it.
+struct Script {
+    int hotel = 0, id = 0, level = 0, steps = 0;
+    bool inLevel = true;
+};
+
+std::ostream& operator<<(std::ostream& out, const Script& script) {
+    return out << "tutorial " << script.id;
+}
+
+std::vector<Script> AllScripts() {
+    std::vector<Script> scripts;
+    for (int hotel = 0; hotel < Region::kHotels; ++hotel) {
+        std::ifstream file(fmt::format("{}/tutorials/{}.json", VELMORA_CONTENT_FOLDER, hotel + 1));
+        const nlohmann::json content = nlohmann::json::parse(file);
+        for (const nlohmann::json& tutorial : content.at("listTutorialController")) {
+            scripts.push_back({hotel, tutorial.at("id"), tutorial.value("levelShow", 0),
+                               static_cast<int>(tutorial.at("listStep").size()),
+                               tutorial.value("showTutAt", "INGAME") == "INGAME"});
+        }
+    }
+    return scripts;
+}
+
+bool ResultIsOpen() {
+    const auto layers = UICanvasController::Instance();
+    if (!layers) return false;
+    for (const UICanvasKey key : {UICanvasKey::POPUP_WIN, UICanvasKey::LOSE, UICanvasKey::SECOND_CHANCE}) {
+        if (layers->IsLayerExisted(key)) return true;
+    }
+    return false;
+}
+
+bool IsPlaying() {
+    const auto level = GamePlayController::Instance();
+    return level && level->gameState == GameState::Play;
+}
+
+/// Every tutorial, left at each of its steps, by quitting there and by skipping there where it offers a skip: the
+/// game can always be played on, to the end of a level.
+class TutorialScriptsTest : public TutorialTest, public testing::WithParamInterface<Script> {
+public:
+    /// A newcomer's save at the tutorial's level, and the game up to where the tutorial has begun.
+    void Reach(const Script& script) {
+        Drive(fmt::format("fixture hotel={} passed={} tutorials=due", script.hotel, script.level));
+        if (script.inLevel && Running() != script.id) StartLevel(session);
+        ASSERT_TRUE(session.WaitUntil([&] { return Running() == script.id; }, 20)) << "it did not begin";
+    }
+
+    /// Until a level has been played to its result, whatever tutorial comes on the way.
+    void PlayOn() {
+        for (double waited = 0; !ResultIsOpen(); waited += 0.1) {
+            ASSERT_LT(waited, 900) << "no level could be played to its end";
+            if (TutorialWaitsForTap()) {
+                FollowTutorial(session);
+            } else if (IsPlaying()) {
+                PlayLevel(session, BotKind::Human);
+            } else if (const auto title = FindTarget("objButtonStart")) {
+                Hand(session).Tap(title->point);
+            } else if (FindTarget("btnPlay")) {
+                StartLevel(session);
+            } else {
+                session.Wait(0.1);
+            }
+        }
+    }
+};
+
+TEST_P(TutorialScriptsTest, CanBeLeftAtEveryStep) {
+    const Script& script = GetParam();
+    for (int step = 0; step < script.steps; ++step) {
+        SCOPED_TRACE(fmt::format("at step {}", step));
+        Reach(script);
+        FollowTutorial(session, step);
+        ASSERT_EQ(Running(), script.id) << "it ended before this step";
+        ASSERT_EQ(StepIndex(), step);
+        const bool skippable = FindTarget("btnSkip").has_value();
+
+        session.Restart();
+        PlayOn();
+        if (!skippable) continue;
+
+        Reach(script);
+        FollowTutorial(session, step);
+        Hand(session).Tap("btnSkip");
+        session.Wait(0.1);
+        EXPECT_EQ(Running(), -1) << "the skip did not end it";
+        PlayOn();
+    }
+}
+
+// Until the content holds tutorials, the suite has nothing to play.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TutorialScriptsTest);
+INSTANTIATE_TEST_SUITE_P(Content, TutorialScriptsTest, testing::ValuesIn(AllScripts()),
+                         [](const testing::TestParamInfo<Script>& info) { return fmt::format("id{}", info.param.id); });
+
+}  // namespace
+}  // namespace velmora
