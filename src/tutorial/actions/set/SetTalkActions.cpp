@@ -17,4 +17,8 @@ void TutorialActionMarkCheckPointTutFromHere::Do() {
     if (const auto manager = TutorialManager::Instance()) manager->CheckPointCurrentTut();
 }
 
+void TutorialActionMarkThisTutDoneFromHere::Do() {
+    if (const auto manager = TutorialManager::Instance()) manager->MarkThisTutDoneBeforeStepEnd();
+}
+
 }  // namespace velmora

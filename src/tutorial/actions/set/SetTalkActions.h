@@ -22,4 +22,10 @@ class TutorialActionMarkCheckPointTutFromHere : public TutorialOneShotAction {
     BOOST_DESCRIBE_CLASS(TutorialActionMarkCheckPointTutFromHere, (TutorialOneShotAction), (), (), ())
 };
 
+/// The running tutorial counts as done from here on, even if the player leaves it before its end.
+class TutorialActionMarkThisTutDoneFromHere : public TutorialOneShotAction {
+    void Do() override;
+    BOOST_DESCRIBE_CLASS(TutorialActionMarkThisTutDoneFromHere, (TutorialOneShotAction), (), (), ())
+};
+
 }  // namespace velmora
