@@ -56,13 +56,27 @@ void TutorialStepController::ShowDataTalkOfCurrentStep() const {
     if (currentStep) currentStep->ShowDataStep();
 }
 
-void ReadValue(const ContentNode& node, TutHotelResource& resource) {
+namespace {
+
+/// Reads the record in place, or from the file that the node names.
+template <class T>
+void ReadInPlaceOrFile(const ContentNode& node, T& record) {
     if (!node.IsString()) {
-        ReadValue<TutHotelResource>(node, resource);
+        ReadValue<T>(node, record);
         return;
     }
     Content::Require(node.String(), node);
-    resource = Read<TutHotelResource>(Content::Parse(node.String())->Root());
+    ReadValue<T>(Content::Parse(node.String())->Root(), record);
+}
+
+}  // namespace
+
+void ReadValue(const ContentNode& node, TutHotelResource& resource) {
+    ReadInPlaceOrFile(node, resource);
+}
+
+void ReadValue(const ContentNode& node, TutorialStepController& tutorial) {
+    ReadInPlaceOrFile(node, tutorial);
 }
 
 }  // namespace velmora

@@ -46,7 +46,9 @@ struct TutHotelResource {
 };
 BOOST_DESCRIBE_STRUCT(TutHotelResource, (), (listTutorialController))
 
-/// A hotel's tutorials are read from their file, afresh for every manager, since they carry run state.
+/// A hotel's tutorials, and each tutorial, may be given by the path of its file; they are read afresh for every
+/// manager, since they carry run state.
 void ReadValue(const ContentNode& node, TutHotelResource& resource);
+void ReadValue(const ContentNode& node, TutorialStepController& tutorial);
 
 }  // namespace velmora

@@ -25,12 +25,16 @@ std::ostream& operator<<(std::ostream& out, const Script& script) {
     return out << "tutorial " << script.id;
 }
 
+nlohmann::json ContentFile(std::string_view path) {
+    std::ifstream file(fmt::format("{}/{}.json", VELMORA_CONTENT_FOLDER, path));
+    return nlohmann::json::parse(file);
+}
+
 std::vector<Script> AllScripts() {
     std::vector<Script> scripts;
     for (int hotel = 0; hotel < Region::kHotels; ++hotel) {
-        std::ifstream file(fmt::format("{}/tutorials/{}.json", VELMORA_CONTENT_FOLDER, hotel + 1));
-        const nlohmann::json content = nlohmann::json::parse(file);
-        for (const nlohmann::json& tutorial : content.at("listTutorialController")) {
+        for (nlohmann::json tutorial : ContentFile(fmt::format("tutorials/{}", hotel + 1)).at("listTutorialController")) {
+            if (tutorial.is_string()) tutorial = ContentFile(tutorial.get<std::string>());
             scripts.push_back({hotel, tutorial.at("id"), tutorial.value("levelShow", 0),
                                static_cast<int>(tutorial.at("listStep").size()),
                                tutorial.value("showTutAt", "INGAME") == "INGAME"});

@@ -47,6 +47,10 @@ void UI_TutorialPopUp::StartLayer() {
 void UI_TutorialPopUp::ShowLayer() {
     AbsUICanvas::ShowLayer();
     btnSkip->Object().SetActive(false);
+    // The overlay is kept for the next tutorial, which must not inherit the last one's panel, label or taps.
+    SetDarkColorState(true);
+    SetStateInTutorial(false);
+    SetStateRaycastTarget(true);
 }
 
 void UI_TutorialPopUp::SetWhereTutShowing(TutPositionShow where) {
