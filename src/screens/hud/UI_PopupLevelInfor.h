@@ -27,6 +27,7 @@ public:
     void OnPlayButtonClick();
 
     // For the tutorial
+    int BoosterCount() const { return static_cast<int>(_boosterItems.size()); }
     Vec2 GetBoosterSpeedAtIndex(int index) const;
     void FakeUseBoosterIndex(int index);
     Vec2 GetPlayButtonPosition() const;

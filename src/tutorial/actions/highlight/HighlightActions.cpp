@@ -1,11 +1,26 @@
 #include <array>
 
 #include "tutorial/actions/ActionType.h"
+#include "tutorial/actions/highlight/HighlightLobbyActions.h"
+#include "tutorial/actions/highlight/HighlightLobbyPopupActions.h"
 
 namespace velmora {
 namespace {
 
-constexpr std::array<TutorialActionType, 0> kTypes{};
+constexpr std::array kTypes{
+    // The lobby and its popups
+    ActionType<TutoriaActionHighlightHotelButton>("TutoriaActionHighlightHotelButton"),
+    ActionType<TutorialActionHighLightCatalog>("TutorialActionHighLightCatalog"),
+    ActionType<TutorialActionHighLightCloseButton>("TutorialActionHighLightCloseButton"),
+    ActionType<TutorialActionHighLightFirstRewardElement>("TutorialActionHighLightFirstRewardElement"),
+    ActionType<TutorialActionHighLightHotelElement>("TutorialActionHighLightHotelElement"),
+    ActionType<TutorialActionHighLightMyHotelNextButton>("TutorialActionHighLightMyHotelNextButton"),
+    ActionType<TutorialActionHighLightPlayButton>("TutorialActionHighLightPlayButton"),
+    ActionType<TutorialActionHighLightSpeedUpButton>("TutorialActionHighLightSpeedUpButton"),
+    ActionType<TutorialActionHighLightUpgradeButton>("TutorialActionHighLightUpgradeButton"),
+    ActionType<TutorialActionHighlightBooster>("TutorialActionHighlightBooster"),
+    ActionType<TutorialActionHighlightPlayButtonAtLevelInfor>("TutorialActionHighlightPlayButtonAtLevelInfor"),
+};
 
 }  // namespace
 
