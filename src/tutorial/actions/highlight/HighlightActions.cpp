@@ -1,6 +1,7 @@
 #include <array>
 
 #include "tutorial/actions/ActionType.h"
+#include "tutorial/actions/highlight/HighlightLevelActions.h"
 #include "tutorial/actions/highlight/HighlightLobbyActions.h"
 #include "tutorial/actions/highlight/HighlightLobbyPopupActions.h"
 
@@ -20,6 +21,12 @@ constexpr std::array kTypes{
     ActionType<TutorialActionHighLightUpgradeButton>("TutorialActionHighLightUpgradeButton"),
     ActionType<TutorialActionHighlightBooster>("TutorialActionHighlightBooster"),
     ActionType<TutorialActionHighlightPlayButtonAtLevelInfor>("TutorialActionHighlightPlayButtonAtLevelInfor"),
+    // The level's display
+    ActionType<TutorialActionHighLightBoosterButtonInGame>("TutorialActionHighLightBoosterButtonInGame"),
+    ActionType<TutorialActionHighLightCondition>("TutorialActionHighLightCondition"),
+    ActionType<TutorialActionHighLightGuestRemain>("TutorialActionHighLightGuestRemain"),
+    ActionType<TutorialActionHighLightHandButton>("TutorialActionHighLightHandButton"),
+    ActionType<TutorialActionHighLightObjective>("TutorialActionHighLightObjective"),
 };
 
 }  // namespace
