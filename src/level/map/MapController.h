@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <map>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct OrderSprites {
 class MapController : public SingletonMonoBehavior<MapController> {
 public:
     enum class CheckingLocation { CheckIn, CheckOut };
+    BOOST_DESCRIBE_NESTED_ENUM(CheckingLocation, CheckIn, CheckOut)
     /// Room types with their scores, in the order of the hotel's data.
     using Scores = std::vector<std::pair<int, int>>;
 

@@ -4,6 +4,7 @@
 #include "tutorial/actions/highlight/HighlightLevelActions.h"
 #include "tutorial/actions/highlight/HighlightLobbyActions.h"
 #include "tutorial/actions/highlight/HighlightLobbyPopupActions.h"
+#include "tutorial/actions/highlight/HighlightMapActions.h"
 
 namespace velmora {
 namespace {
@@ -27,6 +28,15 @@ constexpr std::array kTypes{
     ActionType<TutorialActionHighLightGuestRemain>("TutorialActionHighLightGuestRemain"),
     ActionType<TutorialActionHighLightHandButton>("TutorialActionHighLightHandButton"),
     ActionType<TutorialActionHighLightObjective>("TutorialActionHighLightObjective"),
+    // The hotel
+    ActionType<TutorialActionHighLightCleanSuppliesArea>("TutorialActionHighLightCleanSuppliesArea"),
+    ActionType<TutorialActionHighLightCoffee>("TutorialActionHighLightCoffee"),
+    ActionType<TutorialActionHighLightCoordinate>("TutorialActionHighLightCoordinate"),
+    ActionType<TutorialActionHighLightManualMachine>("TutorialActionHighLightManualMachine"),
+    ActionType<TutorialActionHighLightNoah>("TutorialActionHighLightNoah"),
+    ActionType<TutorialActionHighLightRoom>("TutorialActionHighLightRoom"),
+    ActionType<TutorialActionHightLightCurrentGuest>("TutorialActionHightLightCurrentGuest"),
+    ActionType<TutorialActionHightLightReceipt>("TutorialActionHightLightReceipt"),
 };
 
 }  // namespace
