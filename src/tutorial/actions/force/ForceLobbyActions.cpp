@@ -1,0 +1,29 @@
+#include "tutorial/actions/force/ForceLobbyActions.h"
+
+#include "level/view/MenuScene.h"
+#include "lobby/UI_Lobby.h"
+#include "ui/layers/UICanvasController.h"
+
+namespace velmora {
+namespace {
+
+/// Null, and the tutorial stopped, unless the lobby is open.
+MenuScene* LobbyMenu() {
+    const auto layers = UICanvasController::Instance();
+    const auto menu = MenuScene::Instance();
+    if (menu && layers && layers->IsLayerExisted<UI_Lobby>()) return menu.Get();
+    TutorialAction::Abort("the lobby is not open");
+    return nullptr;
+}
+
+}  // namespace
+
+void TutorialActionAutoClickPlay::Do() {
+    if (MenuScene* menu = LobbyMenu()) menu->StartButtonClick();
+}
+
+void TutorialActionForceGoToGamePlayFromLobby::Do() {
+    if (MenuScene* menu = LobbyMenu()) menu->PlayButtonClick();
+}
+
+}  // namespace velmora
