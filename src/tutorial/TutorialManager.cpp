@@ -81,9 +81,10 @@ void TutorialManager::Start(TutorialStepController& tutorial) {
     }
     Layers().ShowLayer<UI_TutorialPopUp>(UICanvasKey::TUTORIAL)->SetWhereTutShowing(showTutAt);
     currentTutorial = &tutorial;
+    // Before the first step, which may end the tutorial at once and give the back key back.
+    Layers().SetStateBackButton(true);
     tutorial.Init(*this);
     tutorial.StartStepController();
-    Layers().SetStateBackButton(true);
 }
 
 bool TutorialManager::IsAllowShowThisTut(const TutorialStepController& data) const {

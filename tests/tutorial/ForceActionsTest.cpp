@@ -24,7 +24,7 @@ constexpr int kSky = 22, kCoffeeOrder = 1, kCleaningItem = 1;
 
 class ForceActionsTest : public TutorialTest {
 public:
-    static constexpr std::string_view kLevel = "fixture tutorials=due\nplay\nuntil gameState Play 10";
+    static constexpr std::string_view kLevel = "fixture\nplay\nuntil gameState Play 10";
 
     /// The first level, with its clock stopped and no guest but those that the test sends.
     void QuietLevel() {
@@ -61,7 +61,7 @@ TEST_F(ForceActionsTest, PlayFromTheLobbyGoesThroughThePreLevelPopupOnlyWhenAske
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(fmt::format("{} after {} levels", each.action, each.passed));
-        Drive(fmt::format("fixture passed={} tutorials=due", each.passed));
+        Drive(fmt::format("fixture passed={}", each.passed));
         Force(fmt::format(R"("{}")", each.action), TutPositionShow::LOBBY);
         if (each.popup) {
             Drive("until layers LEVEL_INFOR 2\nwait 1\nexpect gameState Default");
@@ -122,7 +122,7 @@ TEST_F(ForceActionsTest, TheSupervisorFetchesACleaningItemForEachHand) {
 }
 
 TEST_F(ForceActionsTest, TheSpecialGuestComesAtOnceInAHotelThatHasOne) {
-    Drive("fixture hotel=3 passed=6 tutorials=due\nplay\nuntil gameState Play 10");
+    Drive("fixture hotel=3 passed=6\nplay\nuntil gameState Play 10");
     const auto* star = Scenes::FindFirst<SpecialGuestManager>();
     ASSERT_NE(star, nullptr);
     ASSERT_FALSE(star->IsGuestHere());

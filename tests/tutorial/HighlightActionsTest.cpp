@@ -5,6 +5,7 @@
 #include "data/UserDataManager.h"
 #include "engine/camera/View.h"
 #include "engine/core/Time.h"
+#include "engine/input/TouchArea.h"
 #include "engine/scene/Scenes.h"
 #include "level/GamePlayController.h"
 #include "level/map/MapController.h"
@@ -40,6 +41,12 @@ Vec2 SeenAt(const SceneObject& object, Vec2 offset = Vec2(0)) {
     return View::Of(object).WorldToScreen(object.WorldPosition() + offset);
 }
 
+/// The middle of the box by which a finger picks the object, where a room or a machine is seen.
+Vec2 SeenMiddleOf(const SceneObject& object) {
+    const TouchArea& area = *object.Get<TouchArea>();
+    return View::Of(object).WorldToScreen(object.ToWorld().Point(area.Box().Center()));
+}
+
 Room& FirstRoom() {
     return static_cast<Room&>(*MapController::Instance()->GetAllRoom().at(0));
 }
@@ -61,13 +68,11 @@ public:
     }
     /// After the fixture, or after `setup`, which begins with one.
     void InLobby(std::string_view actions, std::string_view setup = "") {
-        Drive(setup.empty() ? "fixture tutorials=due" : setup);
+        Drive(setup.empty() ? "fixture" : setup);
         Run(actions, TutPositionShow::LOBBY);
     }
     /// In a window of another shape than the interface's, so that the hotel's view and the interface's differ.
-    void StartLevel() {
-        Drive("fixture tutorials=due passed=2\nplay\nuntil gameState Play 10\nresize 1024x768\nwait 0.5");
-    }
+    void StartLevel() { Drive("fixture passed=2\nplay\nuntil gameState Play 10\nresize 1024x768\nwait 0.5"); }
     void InLevel(std::string_view actions) {
         StartLevel();
         Run(actions, TutPositionShow::INGAME);
@@ -127,13 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
         MustClickCase{"", "\"TutorialActionHighLightPlayButton\"",
                       []() -> SceneObject& { return *UI_Lobby::Instance()->Object().Find("btnPlay"); },
                       [] { return !MenuScene::Instance()->isActive; }},
-        MustClickCase{"fixture tutorials=due passed=10", "\"TutoriaActionHighlightHotelButton\"",
+        MustClickCase{"fixture passed=10", "\"TutoriaActionHighlightHotelButton\"",
                       []() -> SceneObject& { return *UI_Lobby::Instance()->Object().Find("_buttonMyHotel"); },
                       [] { return Open<UI_MyHotel>() != nullptr; }},
         MustClickCase{"", "\"TutorialActionHighLightCatalog\"",
                       []() -> SceneObject& { return *UI_Lobby::Instance()->Object().Find("btnUpgrade"); },
                       [] { return Open<PopupCatalog>() != nullptr; }},
-        MustClickCase{"fixture tutorials=due passed=10\ntap btnPlay\nuntil layers LEVEL_INFOR 3\nwait 1",
+        MustClickCase{"fixture passed=10\ntap btnPlay\nuntil layers LEVEL_INFOR 3\nwait 1",
                       "\"TutorialActionHighlightPlayButtonAtLevelInfor\"",
                       []() -> SceneObject& { return *Open<UI_PopupLevelInfor>()->Object().Find("btnPlay"); },
                       [] { return !MenuScene::Instance()->isActive; }}));
@@ -203,7 +208,7 @@ TEST_F(HighlightActionsTest, ARoomThatMustBeTappedIsTappedOnlyThroughTheHole) {
     StartLevel();
     FirstRoom().SetDirtyRoom();
     Run(R"({"TutorialActionHighLightRoom": {"indexRoom": 0}})", TutPositionShow::INGAME);
-    ExpectNear(Highlight(), SeenAt(FirstRoom().Object()));
+    ExpectNear(Highlight(), SeenMiddleOf(FirstRoom().Object()));
     EXPECT_TRUE(Overlay().IsMustClick());
 
     TapAway();

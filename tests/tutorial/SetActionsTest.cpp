@@ -35,10 +35,10 @@ namespace velmora {
 namespace {
 
 constexpr int kId = 950;
-constexpr std::string_view kLevel = "fixture tutorials=due\nplay\nuntil gameState Play 10";
-constexpr std::string_view kLobby = "fixture tutorials=due";
+constexpr std::string_view kLevel = "fixture\nplay\nuntil gameState Play 10";
+constexpr std::string_view kLobby = "fixture";
 /// The first level with the coffee machine.
-constexpr std::string_view kCoffeeLevel = "fixture tutorials=due passed=2\nplay\nuntil gameState Play 10";
+constexpr std::string_view kCoffeeLevel = "fixture passed=2\nplay\nuntil gameState Play 10";
 
 /// One step: the actions given, then a wait for a tap on the panel, which keeps the tutorial running.
 std::string Tutorial(std::string_view actions, TutPositionShow place) {

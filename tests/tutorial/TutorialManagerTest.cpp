@@ -33,7 +33,7 @@ std::string Tutorials(bool once, bool log) {
 class TutorialManagerTest : public TutorialTest {
 public:
     void PlayLevel(bool once = true, bool log = false) {
-        Drive("fixture tutorials=due\nplay\nuntil gameState Play 10");
+        Drive("fixture\nplay\nuntil gameState Play 10");
         SetTutorials(Tutorials(once, log));
         Request();
     }
@@ -103,7 +103,7 @@ TEST_F(TutorialManagerTest, StepEventsFollowTheLogSwitchForTheFirstStepOnly) {
 }
 
 TEST_F(TutorialManagerTest, ACheckpointPastTheLastStepCountsAsDone) {
-    Drive("fixture tutorials=due\nplay\nuntil gameState Play 10");
+    Drive("fixture\nplay\nuntil gameState Play 10");
     PlayerPrefs::SetInt(TutorialManager::CheckpointKey(901), 3);
     SetTutorials(Tutorials(/*once=*/false, /*log=*/false));
     Request();
@@ -130,7 +130,7 @@ TEST_F(TutorialManagerTest, SkippingMarksItDoneAndGivesBackAllThatItHeld) {
 }
 
 TEST_F(TutorialManagerTest, AnotherTutorialTakesThePlaceOfOneThatRuns) {
-    Drive("fixture tutorials=due\nplay\nuntil gameState Play 10");
+    Drive("fixture\nplay\nuntil gameState Play 10");
     SetTutorials(R"({"listTutorialController": [
       {"id": 901, "showTutAt": "INGAME", "levelShow": 0, "listStep": [{"contentShow": "tut_skip",
         "listAction": ["TutorialActionShowDataStep", "TutorialActionWaitForTutCanvasClick"]}]},
@@ -146,7 +146,7 @@ TEST_F(TutorialManagerTest, AnotherTutorialTakesThePlaceOfOneThatRuns) {
 }
 
 TEST_F(TutorialManagerTest, SwitchedOffRemotelyNoTutorialStarts) {
-    Drive("remote IS_ENABLE_TUT false\nfixture tutorials=due\nplay\nuntil gameState Play 10");
+    Drive("remote IS_ENABLE_TUT false\nfixture\nplay\nuntil gameState Play 10");
     SetTutorials(Tutorials(true, false));
     Request();
     EXPECT_EQ(Running(), -1);
@@ -155,7 +155,7 @@ TEST_F(TutorialManagerTest, SwitchedOffRemotelyNoTutorialStarts) {
 }
 
 TEST_F(TutorialManagerTest, AStepWithoutActionsIsPassedOverWithAnError) {
-    Drive("fixture tutorials=due\nplay\nuntil gameState Play 10");
+    Drive("fixture\nplay\nuntil gameState Play 10");
     SetTutorials(R"({"listTutorialController": [{"id": 903, "levelShow": 0, "listStep": [
         {"listAction": []},
         {"contentShow": "tut_skip", "listAction": ["TutorialActionShowDataStep", "TutorialActionWaitForTutCanvasClick"]}]}]})");
@@ -166,7 +166,7 @@ TEST_F(TutorialManagerTest, AStepWithoutActionsIsPassedOverWithAnError) {
 }
 
 TEST_F(TutorialManagerTest, WaitsRunWithTheTimeScaleAndOneOfNoTimeEndsAtOnce) {
-    Drive("fixture tutorials=due\nplay\nuntil gameState Play 10");
+    Drive("fixture\nplay\nuntil gameState Play 10");
     SetTutorials(R"({"listTutorialController": [{"id": 904, "levelShow": 0, "listStep": [
         {"contentShow": "tut_skip", "listAction": ["TutorialActionShowDataStep", {"TutorialActionWaitForSeconds": {"timeWait": 0}},
                                                    {"TutorialActionWaitForSeconds": {"timeWait": 2}}]}]}]})");
@@ -184,7 +184,7 @@ TEST_F(TutorialManagerTest, WaitsRunWithTheTimeScaleAndOneOfNoTimeEndsAtOnce) {
 }
 
 TEST_F(TutorialManagerTest, ALobbyTutorialLeavesTheTimeScaleAlone) {
-    Drive("fixture tutorials=due");
+    Drive("fixture");
     auto json = Tutorials(true, false);
     json.replace(json.find("INGAME"), 6, "LOBBY");
     SetTutorials(json);

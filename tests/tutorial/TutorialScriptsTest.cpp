@@ -15,16 +15,17 @@
 namespace velmora {
 namespace {
 
-/// A tutorial of the game's content, as its file gives it.
-struct Script {
-    int hotel = 0, id = 0, level = 0, steps = 0;
-    bool inLevel = true;
-};
+using Script = TutorialPlace;
 
-std::ostream& operator<<(std::ostream& out, const Script& script) {
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const TutorialPlace& script) {
     return out << "tutorial " << script.id;
 }
 
+namespace {
+
+/// Read before the game starts, which the driver's own list needs.
 nlohmann::json ContentFile(std::string_view path) {
     std::ifstream file(fmt::format("{}/{}.json", VELMORA_CONTENT_FOLDER, path));
     return nlohmann::json::parse(file);
@@ -33,7 +34,8 @@ nlohmann::json ContentFile(std::string_view path) {
 std::vector<Script> AllScripts() {
     std::vector<Script> scripts;
     for (int hotel = 0; hotel < Region::kHotels; ++hotel) {
-        for (nlohmann::json tutorial : ContentFile(fmt::format("tutorials/{}", hotel + 1)).at("listTutorialController")) {
+        for (nlohmann::json tutorial :
+             ContentFile(fmt::format("tutorials/{}", hotel + 1)).at("listTutorialController")) {
             if (tutorial.is_string()) tutorial = ContentFile(tutorial.get<std::string>());
             scripts.push_back({hotel, tutorial.at("id"), tutorial.value("levelShow", 0),
                                static_cast<int>(tutorial.at("listStep").size()),
@@ -61,12 +63,7 @@ bool IsPlaying() {
 /// game can always be played on, to the end of a level.
 class TutorialScriptsTest : public TutorialTest, public testing::WithParamInterface<Script> {
 public:
-    /// A newcomer's save at the tutorial's level, and the game up to where the tutorial has begun.
-    void Reach(const Script& script) {
-        Drive(fmt::format("fixture hotel={} passed={} tutorials=due", script.hotel, script.level));
-        if (script.inLevel && Running() != script.id) StartLevel(session);
-        ASSERT_TRUE(session.WaitUntil([&] { return Running() == script.id; }, 20)) << "it did not begin";
-    }
+    void Reach(const Script& script) { ReachTutorial(session, script); }
 
     /// Until a level has been played to its result, whatever tutorial comes on the way.
     void PlayOn() {

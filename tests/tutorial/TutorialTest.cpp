@@ -9,6 +9,8 @@ namespace velmora {
 
 void TutorialTest::SetTutorials(std::string_view json) {
     TutorialManager& manager = Manager();
+    // The running tutorial lives in the list about to be replaced.
+    if (manager.IsHavingTut()) throw std::runtime_error("a tutorial runs: replace the tutorials before it starts");
     manager.listTutorialResources.at(UserDataManager::GetCurrentLocation()) =
         ParseJson<TutHotelResource>("the test's tutorials", json);
 }

@@ -26,7 +26,7 @@ class WaitActionsTest : public TutorialTest {
 public:
     /// A level with its clock stopped and no guest but those that the test sends.
     void QuietLevel(int passed = 0) {
-        Drive(fmt::format("fixture passed={} tutorials=due\nplay\nuntil gameState Play 10", passed));
+        Drive(fmt::format("fixture passed={}\nplay\nuntil gameState Play 10", passed));
         GamePlayController::Instance()->SetPauseCounter(true);
         const std::vector<SpawnInfo> never(12, {.minStartTime = 9999, .maxStartTime = 9999});
         GuestFactory::Instance()->Initialized(static_cast<int>(never.size()), never, {});
@@ -133,7 +133,7 @@ TEST_F(WaitActionsTest, TheCoffeeWaitEndsWithTheNextCupOrAtOnceWhenOneIsReady) {
 }
 
 TEST_F(WaitActionsTest, TheLayerCloseWaitEndsWithTheCloseAndLetsTheLayerDoItsOwnClosing) {
-    Drive("fixture tutorials=due\nplay\nuntil gameState Play 10\nopen PAUSE_MENU");
+    Drive("fixture\nplay\nuntil gameState Play 10\nopen PAUSE_MENU");
     ASSERT_EQ(GamePlayController::Instance()->gameState, GameState::Pause);
     // A tap on the panel follows, so that the end of the tutorial does not resume the level by itself.
     Start(
@@ -149,7 +149,7 @@ TEST_F(WaitActionsTest, TheLayerCloseWaitEndsWithTheCloseAndLetsTheLayerDoItsOwn
 }
 
 TEST_F(WaitActionsTest, WaitsOnAScreenThatIsNotOpenEndInTheFrameInWhichTheyAreEntered) {
-    Drive("fixture tutorials=due");
+    Drive("fixture");
     for (const std::string_view action : {R"({"TutorialActionWaitForPopUpClose": {"canvasToWait": "SETTING"}})",
                                           R"("TutorialActionWaitForHotSeasonTreeShow")"}) {
         SCOPED_TRACE(action);
@@ -163,7 +163,7 @@ TEST_F(WaitActionsTest, WaitsOnAScreenThatIsNotOpenEndInTheFrameInWhichTheyAreEn
 }
 
 TEST_F(WaitActionsTest, TheLobbyPlayWaitEndsWithATapOnPlay) {
-    Drive("fixture tutorials=due");
+    Drive("fixture");
     StartInLobby(R"("TutorialActionWaitForLobbyPlayButtonClick")");
     Drive("wait 1");
     EXPECT_TRUE(Waiting());
@@ -174,7 +174,7 @@ TEST_F(WaitActionsTest, TheLobbyPlayWaitEndsWithATapOnPlay) {
 }
 
 TEST_F(WaitActionsTest, TheChestWaitEndsWhenTheChestHasLaidOutItsRewards) {
-    Drive("fixture passed=2 coins=100 chest=due tutorials=due\nuntil targets chestTap 3");
+    Drive("fixture passed=2 coins=100 chest=due\nuntil targets chestTap 3");
     StartInLobby(R"("TutorialActionWaitForOpenBoxDone")");
     Drive("wait 1\ntap chestTap\nwait 0.1");
     EXPECT_TRUE(Waiting()) << "the chest is still opening";
@@ -184,7 +184,7 @@ TEST_F(WaitActionsTest, TheChestWaitEndsWhenTheChestHasLaidOutItsRewards) {
 }
 
 TEST_F(WaitActionsTest, TheSeasonWaitEndsWhenTheIntroductionHasTurnedIntoTheTree) {
-    Drive("fixture passed=12 tutorials=due");
+    Drive("fixture passed=12");
     UI_HotSeasonIntroNTree::isEnableIntro() = true;
     Drive("open HOT_SEASON_INTRO_N_TREE");
     StartInLobby(R"("TutorialActionWaitForHotSeasonTreeShow")");
@@ -196,7 +196,7 @@ TEST_F(WaitActionsTest, TheSeasonWaitEndsWhenTheIntroductionHasTurnedIntoTheTree
 }
 
 TEST_F(WaitActionsTest, TheRevealWaitEndsWhenANewItemHasBeenShownOff) {
-    Drive("fixture tutorials=due");
+    Drive("fixture");
     Start(R"("TutorialActionWaitForAnimUpgradeDone")", TutPositionShow::LOBBY);
     Frames(30);
     EXPECT_TRUE(Waiting());
@@ -211,8 +211,8 @@ TEST_F(WaitActionsTest, AWaitWhoseScreenIsMissingStopsTheTutorialAndGivesTheBack
         TutPositionShow place;
     };
     const Case cases[] = {
-        {"fixture tutorials=due", R"("TutorialActionWaitForOpenBoxDone")", TutPositionShow::LOBBY},
-        {"fixture tutorials=due\nplay\nuntil gameState Play 10", R"("TutorialActionWaitForLobbyPlayButtonClick")",
+        {"fixture", R"("TutorialActionWaitForOpenBoxDone")", TutPositionShow::LOBBY},
+        {"fixture\nplay\nuntil gameState Play 10", R"("TutorialActionWaitForLobbyPlayButtonClick")",
          TutPositionShow::INGAME},
     };
     for (const Case& each : cases) {

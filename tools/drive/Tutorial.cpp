@@ -4,8 +4,10 @@
 
 #include "data/save/Progress.h"
 #include "drive/Command.h"
+#include "drive/Fixture.h"
 #include "drive/Hand.h"
 #include "drive/Sight.h"
+#include "drive/bot/Bot.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Read.h"
 #include "level/TutorialLink.h"
@@ -37,14 +39,21 @@ std::optional<Vec2> AnswerPoint(const UI_TutorialPopUp& overlay) {
 
 }  // namespace
 
-std::vector<int> AllTutorialIds() {
-    std::vector<int> ids;
-    for (int hotel = 1; hotel <= Region::kHotels; ++hotel) {
-        const auto document = Content::Parse(fmt::format("tutorials/{}", hotel));
+std::vector<TutorialPlace> AllTutorials() {
+    std::vector<TutorialPlace> all;
+    for (int hotel = 0; hotel < Region::kHotels; ++hotel) {
+        const auto document = Content::Parse(fmt::format("tutorials/{}", hotel + 1));
         for (const TutorialStepController& tutorial : Read<TutHotelResource>(document->Root()).listTutorialController) {
-            ids.push_back(tutorial.id);
+            all.push_back({hotel, tutorial.id, tutorial.levelShow, static_cast<int>(tutorial.listStep.size()),
+                           tutorial.showTutAt == TutPositionShow::INGAME});
         }
     }
+    return all;
+}
+
+std::vector<int> AllTutorialIds() {
+    std::vector<int> ids;
+    for (const TutorialPlace& tutorial : AllTutorials()) ids.push_back(tutorial.id);
     return ids;
 }
 
@@ -83,6 +92,7 @@ FollowResult FollowTutorial(Session& session, std::optional<int> untilStep) {
         session.Wait(kReading);
         // The overlay may have changed while the line was read.
         if (!Overlay()) break;
+        if (untilStep && RunningTutorialStep() >= *untilStep) return result;
         if (const auto point = AnswerPoint(*Overlay())) {
             Hand(session).Tap(*point);
             ++result.taps;
@@ -90,6 +100,18 @@ FollowResult FollowTutorial(Session& session, std::optional<int> untilStep) {
     }
     result.ended = true;
     return result;
+}
+
+void ReachTutorial(Session& session, const TutorialPlace& tutorial) {
+    Fixture::Parse(
+        Arguments(Arguments::Split(fmt::format("hotel={} passed={} tutorials=due", tutorial.hotel, tutorial.level))))
+        .StartOn(session);
+    const auto running = [&] {
+        const auto manager = TutorialManager::Instance();
+        return manager && manager->currentTutorial && manager->currentTutorial->id == tutorial.id;
+    };
+    if (tutorial.inLevel && !running()) StartLevel(session);
+    if (!session.WaitUntil(running, 20)) throw CommandError(fmt::format("tutorial {} did not begin", tutorial.id));
 }
 
 }  // namespace velmora

@@ -7,7 +7,14 @@
 
 namespace velmora {
 
-/// The ids of every hotel's tutorials, from their files.
+/// A tutorial of the content: where and when it comes.
+struct TutorialPlace {
+    int hotel = 0, id = 0, level = 0, steps = 0;
+    bool inLevel = true;
+};
+
+/// Every hotel's tutorials, from their files.
+std::vector<TutorialPlace> AllTutorials();
 std::vector<int> AllTutorialIds();
 /// Those that are not marked done.
 std::vector<int> UndoneTutorials();
@@ -27,5 +34,9 @@ struct FollowResult {
 FollowResult FollowTutorial(Session& session, std::optional<int> untilStep = {});
 /// The step that the running tutorial is at, or -1.
 int RunningTutorialStep();
+
+/// A new player's save at the tutorial's level with every tutorial due, and the game up to where it has begun.
+/// Throws a `CommandError` when it does not begin.
+void ReachTutorial(Session& session, const TutorialPlace& tutorial);
 
 }  // namespace velmora

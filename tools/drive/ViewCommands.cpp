@@ -1,6 +1,11 @@
+#include <fmt/format.h>
+
+#include <filesystem>
+
 #include "app/WindowSize.h"
 #include "drive/Command.h"
 #include "drive/Sight.h"
+#include "drive/Tutorial.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
 
@@ -44,6 +49,34 @@ void Resize(Session& session, const Arguments& arguments, Json&) {
     session.Frame();
 }
 
+/// Every step of each tutorial (or of those named) as the player sees it, at the window shapes that matter, into
+/// FOLDER/<id>/<width>x<height>_<step>.png.
+void TutorialShots(Session& session, const Arguments& arguments, Json& answer) {
+    const std::filesystem::path folder = arguments.Word(0);
+    std::vector<int> wanted;
+    for (size_t index = 1; index < arguments.Count(); ++index)
+        wanted.push_back(static_cast<int>(arguments.Number(index)));
+    int shots = 0;
+    for (const TutorialPlace& tutorial : AllTutorials()) {
+        if (!wanted.empty() && std::ranges::find(wanted, tutorial.id) == wanted.end()) continue;
+        std::filesystem::create_directories(folder / std::to_string(tutorial.id));
+        for (const std::string_view shape : {"1280x720", "1600x720", "1024x768"}) {
+            Screen::Resize(session.options.size = *ParseWindowSize(shape));
+            ReachTutorial(session, tutorial);
+            for (int step = 0; step < tutorial.steps && RunningTutorialStep() >= 0; ++step) {
+                FollowTutorial(session, step);
+                if (RunningTutorialStep() != step) continue;
+                // The talk has come up, and the highlight has been placed.
+                session.Wait(0.5);
+                const auto file = folder / std::to_string(tutorial.id) / fmt::format("{}_{:02}.png", shape, step);
+                session.GetRenderer().SaveScreenshot(file.string());
+                ++shots;
+            }
+        }
+    }
+    answer["shots"] = shots;
+}
+
 }  // namespace
 
 void AddViewCommands(Commands& commands) {
@@ -51,6 +84,7 @@ void AddViewCommands(Commands& commands) {
     commands["screenshot"] = Screenshot;
     commands["stats"] = Stats;
     commands["resize"] = Resize;
+    commands["tutorial-shots"] = TutorialShots;
 }
 
 }  // namespace velmora

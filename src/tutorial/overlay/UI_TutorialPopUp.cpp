@@ -96,6 +96,8 @@ void UI_TutorialPopUp::ShowBlankPanel(bool isBlank) {
     }
     blankPanel->SetActive(true);
     _tutorialAnimationEvent->SetContentState(false);
+    // What was pointed at has been tapped; the game goes on without the ring over it.
+    HideHighlight();
     if (InLevel()) {
         GamePlayController& level = *GamePlayController::Instance();
         level.Pause(false);

@@ -1,5 +1,6 @@
 #include "tutorial/actions/highlight/HighlightMapActions.h"
 
+#include "engine/input/TouchArea.h"
 #include "engine/scene/Scenes.h"
 #include "level/guests/Guest.h"
 #include "level/spots/BaseRoom.h"
@@ -33,6 +34,15 @@ MapController* Map() {
 
 Vec2 Beside(const Component& spot, Vec3 offset) {
     return OnMap(spot.Object().WorldPosition() + Vec2(offset));
+}
+
+/// The middle of what a finger picks the spot by, which for a room or a machine is the middle of its picture, where
+/// its position is its foot.
+Vec2 Centred(const Component& spot, Vec3 offset = Vec3(0)) {
+    const SceneObject& object = spot.Object();
+    const TouchArea* area = object.Get<TouchArea>();
+    const Vec2 middle = area ? object.ToWorld().Point(area->Box().Center()) : object.WorldPosition();
+    return OnMap(middle + Vec2(offset));
 }
 
 CleaningSupplies* Supplies() {
@@ -73,7 +83,7 @@ CheckInLocation* Desk(MapController::CheckingLocation type) {
 
 Vec2 TutorialActionHighLightCleanSuppliesArea::GetPositionToHighLight() {
     const CleaningSupplies* supplies = Supplies();
-    return supplies ? Beside(*supplies, Vec3(0)) : Vec2(0);
+    return supplies ? Centred(*supplies) : Vec2(0);
 }
 
 void TutorialActionHighLightCleanSuppliesArea::OnClickTut() {
@@ -83,7 +93,7 @@ void TutorialActionHighLightCleanSuppliesArea::OnClickTut() {
 
 Vec2 TutorialActionHighLightCoffee::GetPositionToHighLight() {
     const AutoMachine* machine = Coffee();
-    return machine ? Beside(*machine, offset) : Vec2(0);
+    return machine ? Centred(*machine, offset) : Vec2(0);
 }
 
 void TutorialActionHighLightCoffee::OnClickTut() {
@@ -93,7 +103,7 @@ void TutorialActionHighLightCoffee::OnClickTut() {
 
 Vec2 TutorialActionHighLightCoordinate::GetPositionToHighLight() {
     const Coordinate* spot = Spot(nodeId);
-    return spot ? Beside(*spot, offset) : Vec2(0);
+    return spot ? Centred(*spot, offset) : Vec2(0);
 }
 
 void TutorialActionHighLightCoordinate::OnClickTut() {
@@ -104,7 +114,7 @@ void TutorialActionHighLightCoordinate::OnClickTut() {
 
 Vec2 TutorialActionHighLightManualMachine::GetPositionToHighLight() {
     const ManualMachineForSupervisor* machine = Machine(indexMachine);
-    return machine ? Beside(*machine, Vec3(0)) : Vec2(0);
+    return machine ? Centred(*machine) : Vec2(0);
 }
 
 void TutorialActionHighLightManualMachine::OnClickTut() {
@@ -120,7 +130,7 @@ Vec2 TutorialActionHighLightNoah::GetPositionToHighLight() {
 
 Vec2 TutorialActionHighLightRoom::GetPositionToHighLight() {
     const BaseRoom* room = RoomAt(indexRoom);
-    return room ? Beside(*room, Vec3(0)) : Vec2(0);
+    return room ? Centred(*room) : Vec2(0);
 }
 
 void TutorialActionHighLightRoom::OnClickTut() {
