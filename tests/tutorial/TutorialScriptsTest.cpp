@@ -34,8 +34,8 @@ nlohmann::json ContentFile(std::string_view path) {
 std::vector<Script> AllScripts() {
     std::vector<Script> scripts;
     for (int hotel = 0; hotel < Region::kHotels; ++hotel) {
-        for (nlohmann::json tutorial :
-             ContentFile(fmt::format("tutorials/{}", hotel + 1)).at("listTutorialController")) {
+        const nlohmann::json list = ContentFile(fmt::format("tutorials/{}", hotel + 1));
+        for (nlohmann::json tutorial : list.at("listTutorialController")) {
             if (tutorial.is_string()) tutorial = ContentFile(tutorial.get<std::string>());
             scripts.push_back({hotel, tutorial.at("id"), tutorial.value("levelShow", 0),
                                static_cast<int>(tutorial.at("listStep").size()),
@@ -77,6 +77,10 @@ public:
                 Hand(session).Tap(title->point);
             } else if (FindTarget("btnPlay")) {
                 StartLevel(session);
+            } else if (const auto close =
+                           FindTarget("btnClose") ? FindTarget("btnClose") : FindTarget("baseButtonClose")) {
+                // What the lobby offers on the way, such as the catalogue's reminder.
+                Hand(session).Tap(close->point);
             } else {
                 session.Wait(0.1);
             }
