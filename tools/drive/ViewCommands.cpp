@@ -50,13 +50,14 @@ void Resize(Session& session, const Arguments& arguments, Json&) {
 }
 
 /// Every step of each tutorial (or of those named) as the player sees it, at the window shapes that matter, into
-/// FOLDER/<id>/<width>x<height>_<step>.png.
+/// FOLDER/<id>/<width>x<height>_<step>.png; answers the texts that do not fit, as `overflows`.
 void TutorialShots(Session& session, const Arguments& arguments, Json& answer) {
     const std::filesystem::path folder = arguments.Word(0);
     std::vector<int> wanted;
     for (size_t index = 1; index < arguments.Count(); ++index)
         wanted.push_back(static_cast<int>(arguments.Number(index)));
     int shots = 0;
+    answer["overflows"] = Json::array();
     for (const TutorialPlace& tutorial : AllTutorials()) {
         if (!wanted.empty() && std::ranges::find(wanted, tutorial.id) == wanted.end()) continue;
         std::filesystem::create_directories(folder / std::to_string(tutorial.id));
@@ -71,6 +72,9 @@ void TutorialShots(Session& session, const Arguments& arguments, Json& answer) {
                 const auto file = folder / std::to_string(tutorial.id) / fmt::format("{}_{:02}.png", shape, step);
                 session.GetRenderer().SaveScreenshot(file.string());
                 ++shots;
+                for (const SeenText& seen : SeenTexts()) {
+                    if (seen.overflows) answer["overflows"].push_back(file.filename().string() + ": " + seen.text);
+                }
             }
         }
     }
