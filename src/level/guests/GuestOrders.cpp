@@ -130,7 +130,7 @@ void Guest::PauseOrder(bool isPause) {
 }
 
 void Guest::StartOrderAngerInRoom() {
-    Schedule(LosePatience());
+    Schedule(LosePatience(), GamePlayController::kOrderTag);
 }
 
 Task Guest::LosePatience() {
