@@ -8,7 +8,9 @@ namespace {
 class SettingsTest : public GameTest {
 public:
     void Open() {
-        Drive("until targets objButtonStart\n tap objButtonStart\n until scene GamePlay\n until loading false");
+        Drive(
+            "until targets objButtonStart\n tap objButtonStart\n until scene GamePlay\n until loading false\n "
+            "tutorials done");
         Drive("open SETTING");
     }
 

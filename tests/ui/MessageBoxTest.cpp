@@ -11,7 +11,9 @@ class MessageBoxTest : public GameTest {
 public:
     void SetUp() override { Enter(); }
     void Enter() {
-        Drive("until targets objButtonStart\ntap objButtonStart\nuntil scene GamePlay\nuntil loading false");
+        Drive(
+            "until targets objButtonStart\ntap objButtonStart\nuntil scene GamePlay\nuntil loading false\ntutorials "
+            "done");
     }
 
     static long Boxes() {

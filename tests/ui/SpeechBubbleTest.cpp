@@ -20,7 +20,9 @@ constexpr std::string_view kLong = "A line that is long enough to need the bubbl
 class SpeechBubbleTest : public GameTest {
 public:
     SpeechBubbleTest() {
-        Drive("until targets objButtonStart\ntap objButtonStart\nuntil scene GamePlay\nuntil loading false");
+        Drive(
+            "until targets objButtonStart\ntap objButtonStart\nuntil scene GamePlay\nuntil loading false\ntutorials "
+            "done");
         bubbles = UI_Description::Instance();
         screen = &SceneObject::Create("screen");
         screen->Add<Canvas>().sortOrder = 300;

@@ -10,6 +10,7 @@
 #include "drive/Hand.h"
 #include "drive/Sight.h"
 #include "drive/Tutorial.h"
+#include "level/TutorialLink.h"
 #include "lobby/UI_Lobby.h"
 #include "lobby/chests/ChapterChestController.h"
 #include "lobby/daily/UI_DailyGift.h"
@@ -136,6 +137,8 @@ void DismissPopups(Session& session, bool unlockDue, bool saleDue) {
     const auto layers = UICanvasController::Instance();
     if (!layers) return;
     for (int round = 0; round < kMostPopups; ++round) {
+        // A tutorial that the lobby has begun is due, with whatever it has opened.
+        if (TutorialLink::IsHavingTut()) return;
         std::vector<AbsUICanvas*> open = layers->OpenLayers();
         std::erase_if(open, [unlockDue, saleDue](const AbsUICanvas* layer) {
             return layer->layerKey == UICanvasKey::CANVAS_MAIN_MENU ||
@@ -148,10 +151,6 @@ void DismissPopups(Session& session, bool unlockDue, bool saleDue) {
         for (AbsUICanvas* layer : open) layer->Close();
         session.Wait(kSettle);
     }
-}
-
-void MarkTutorialsDone() {
-    for (const int id : AllTutorialIds()) PlayerPrefs::SetInt(TutorialManager::DoneKey(id), 1);
 }
 
 }  // namespace

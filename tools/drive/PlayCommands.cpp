@@ -3,6 +3,7 @@
 #include "drive/bot/Bot.h"
 #include "drive/campaign/Campaign.h"
 #include "level/TutorialLink.h"
+#include "tutorial/TutorialManager.h"
 
 namespace velmora {
 namespace {
@@ -24,6 +25,15 @@ void Follow(Session& session, const Arguments& arguments, Json& answer) {
     answer["ended"] = result.ended;
     answer["taps"] = result.taps;
     answer["step"] = RunningTutorialStep();
+}
+
+/// `tutorials done`: every tutorial counts as done from now on, and one that runs is skipped, as for a player who
+/// has seen them all.
+void Tutorials(Session& session, const Arguments& arguments, Json&) {
+    if (arguments.Word(0) != "done") throw CommandError("expected done, found " + arguments.Word(0));
+    MarkTutorialsDone();
+    if (const auto manager = TutorialManager::Instance(); manager && manager->IsHavingTut()) manager->OnSkipTut();
+    session.Frame();
 }
 
 void Campaign(Session& session, const Arguments&, Json& answer) {
@@ -55,6 +65,7 @@ void AddPlayCommands(Commands& commands) {
     commands["play"] = [](Session& session, const Arguments&, Json&) { StartLevel(session); };
     commands["bot"] = Bot;
     commands["follow"] = Follow;
+    commands["tutorials"] = Tutorials;
     commands["campaign"] = Campaign;
 }
 

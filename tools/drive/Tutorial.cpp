@@ -10,6 +10,7 @@
 #include "drive/bot/Bot.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Read.h"
+#include "level/GamePlayController.h"
 #include "level/TutorialLink.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "tutorial/TutorialManager.h"
@@ -20,6 +21,8 @@ namespace {
 
 /// Time to read a line or find the pointing hand, and the longest a tutorial may wait on the game alone.
 constexpr double kReading = 0.8, kGlance = 0.1, kLongestWait = 120;
+/// From the lobby to a tutorial: a level's start, and the tutorials on the way.
+constexpr double kLongestReach = 60;
 
 UI_TutorialPopUp* Overlay() {
     return TutorialLink::IsHavingTut() ? UI_TutorialPopUp::instance() : nullptr;
@@ -55,6 +58,10 @@ std::vector<int> AllTutorialIds() {
     std::vector<int> ids;
     for (const TutorialPlace& tutorial : AllTutorials()) ids.push_back(tutorial.id);
     return ids;
+}
+
+void MarkTutorialsDone() {
+    for (const int id : AllTutorialIds()) PlayerPrefs::SetInt(TutorialManager::DoneKey(id), 1);
 }
 
 std::vector<int> UndoneTutorials() {
@@ -110,8 +117,18 @@ void ReachTutorial(Session& session, const TutorialPlace& tutorial) {
         const auto manager = TutorialManager::Instance();
         return manager && manager->currentTutorial && manager->currentTutorial->id == tutorial.id;
     };
-    if (tutorial.inLevel && !running()) StartLevel(session);
-    if (!session.WaitUntil(running, 20)) throw CommandError(fmt::format("tutorial {} did not begin", tutorial.id));
+    for (double waited = 0; !running(); waited += kGlance) {
+        if (waited > kLongestReach) throw CommandError(fmt::format("tutorial {} did not begin", tutorial.id));
+        if (TutorialWaitsForTap()) {
+            // One that comes before it on the way, such as the lobby's before a level.
+            FollowTutorial(session);
+        } else if (tutorial.inLevel && GamePlayController::Instance()->gameState == GameState::Default &&
+                   FindTarget("btnPlay")) {
+            StartLevel(session);
+        } else {
+            session.Wait(kGlance);
+        }
+    }
 }
 
 }  // namespace velmora

@@ -16,6 +16,8 @@ struct TutorialPlace {
 /// Every hotel's tutorials, from their files.
 std::vector<TutorialPlace> AllTutorials();
 std::vector<int> AllTutorialIds();
+/// Marks every tutorial of the content done.
+void MarkTutorialsDone();
 /// Those that are not marked done.
 std::vector<int> UndoneTutorials();
 
