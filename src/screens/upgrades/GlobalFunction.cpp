@@ -180,7 +180,7 @@ void GlobalFunction::CheckShowDeliveryPopup() {
 
 Task GlobalFunction::ShowDeliveryWhenReady() {
     isDeliveryCheckWaiting = true;
-    co_await Until(IsLobbyReached);
+    co_await Until([this] { return IsLobbyReached() && !isLobbyAwayForReveal; });
     isDeliveryCheckWaiting = false;
     if (listItemUpgraded.empty() || !isAllowShow()) co_return;
 

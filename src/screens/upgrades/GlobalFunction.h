@@ -70,6 +70,8 @@ private:
     bool isInit = false;
     bool isNewItemDone = false;
     bool isUpgradeSystemStartProcessing = false;
+    /// The lobby is put away while the hotel shows off a delivery, and comes back over whatever opened meanwhile.
+    bool isLobbyAwayForReveal = false;
     bool isDeliveryCheckWaiting = false;
 
     BOOST_DESCRIBE_CLASS(GlobalFunction, (SingletonMonoBehavior<GlobalFunction>), (), (), ())

@@ -60,6 +60,7 @@ Task GlobalFunction::ShowNewItem() {
     const auto layers = UICanvasController::Instance();
     co_await Until([&layers] { return !layers || layers->IsCurrentLayer(UICanvasKey::CANVAS_MAIN_MENU); });
     LevelScreens& screens = AppService<LevelScreens>();
+    isLobbyAwayForReveal = true;
     screens.CloseLobby();
     bool arrived = false;
     MenuScene::Instance()->ZoomIn(WhileAlive(this, [&arrived] { arrived = true; }));
@@ -87,6 +88,7 @@ Task GlobalFunction::ShowNewItem() {
     std::vector<Ref<Upgradeable>> kept(shown.begin(), shown.end());
     StartTask(FadeOutShown(Alive(kept), Alive(manual)));
     screens.ShowLobby();
+    isLobbyAwayForReveal = false;
     MenuScene::Instance()->ZoomOut();
 
     co_await Seconds(kAfterReveal);
