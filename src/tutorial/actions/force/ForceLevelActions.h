@@ -5,8 +5,8 @@
 
 namespace velmora {
 
-/// Brings the next guest of the level in at once, wanting that room type when one is given, and warming up by the
-/// fire first when it wears a flower ring.
+/// Brings the next guest of the level in at once, wanting that room type when one is given, and with a mini order
+/// before its room when `isWearFloral` is set (in the snow lodge: warming up by the fire).
 class TutorialActionForceSpawnGuest : public TutorialOneShotAction {
 public:
     bool isWearFloral = false;
