@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "data/hotel/HotelInfo.h"
 #include "data/save/Progress.h"
 #include "drive/Command.h"
 #include "drive/Fixture.h"
 #include "drive/Hand.h"
 #include "drive/Sight.h"
 #include "drive/bot/Bot.h"
+#include "engine/assets/Asset.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Read.h"
 #include "level/GamePlayController.h"
@@ -28,9 +30,19 @@ UI_TutorialPopUp* Overlay() {
     return TutorialLink::IsHavingTut() ? UI_TutorialPopUp::instance() : nullptr;
 }
 
+/// Out of a level, a tutorial that lets taps through waits for the one thing that the screen offers, such as the chest
+/// of a chest's popup or its collect button: a newcomer taps it, as the screen's own line says.
+std::optional<Vec2> OnlyThingOffered() {
+    const auto level = GamePlayController::Instance();
+    if (level && level->gameState != GameState::Default) return std::nullopt;
+    const auto targets = TouchMap().Targets();
+    if (targets.size() != 1) return std::nullopt;
+    return targets.front().point;
+}
+
 /// Where a finger would answer the overlay now, if anywhere.
 std::optional<Vec2> AnswerPoint(const UI_TutorialPopUp& overlay) {
-    if (!overlay.IsRaycastTarget()) return std::nullopt;
+    if (!overlay.IsRaycastTarget()) return OnlyThingOffered();
     if (overlay.IsMustClick()) {
         const auto target = FindTarget("btnClickTut");
         return target ? std::optional(target->point) : std::nullopt;
@@ -38,6 +50,12 @@ std::optional<Vec2> AnswerPoint(const UI_TutorialPopUp& overlay) {
     if (!overlay.IsTalkShown()) return std::nullopt;
     const auto panel = FindTarget("imgPanel");
     return panel ? std::optional(panel->point) : std::nullopt;
+}
+
+bool HasChestAt(int hotel, int level) {
+    const std::string own = fmt::format("hotels/{}/info", hotel + 1);
+    const auto info = Asset<HotelInfo>::Load(Content::Exists(own) ? own : "hotels/1/info");
+    return std::ranges::any_of(info->data.chests, [level](const ChapterChest& chest) { return chest.level == level; });
 }
 
 }  // namespace
@@ -87,7 +105,11 @@ FollowResult FollowTutorial(Session& session, std::optional<int> untilStep) {
     double waited = 0;
     while (const UI_TutorialPopUp* overlay = Overlay()) {
         if (untilStep && RunningTutorialStep() >= *untilStep) return result;
-        if (!overlay->IsRaycastTarget()) return result;
+        if (!overlay->IsRaycastTarget() && !OnlyThingOffered()) {
+            // The level is the player's now, or the screen offers more than one thing to choose from.
+            const auto level = GamePlayController::Instance();
+            if ((level && level->gameState != GameState::Default) || !TouchMap().Targets().empty()) return result;
+        }
         if (!AnswerPoint(*overlay)) {
             if ((waited += kGlance) > kLongestWait) {
                 throw CommandError("the tutorial has waited on the game for two minutes with nothing to tap");
@@ -110,8 +132,10 @@ FollowResult FollowTutorial(Session& session, std::optional<int> untilStep) {
 }
 
 void ReachTutorial(Session& session, const TutorialPlace& tutorial) {
-    Fixture::Parse(
-        Arguments(Arguments::Split(fmt::format("hotel={} passed={} tutorials=due", tutorial.hotel, tutorial.level))))
+    // A lobby tutorial at a chest's level comes with that chest, as the bar reaches it.
+    const bool chestDue = !tutorial.inLevel && HasChestAt(tutorial.hotel, tutorial.level);
+    Fixture::Parse(Arguments(Arguments::Split(fmt::format("hotel={} passed={} tutorials=due chest={}", tutorial.hotel,
+                                                          tutorial.level, chestDue ? "due" : "opened"))))
         .StartOn(session);
     const auto running = [&] {
         const auto manager = TutorialManager::Instance();
