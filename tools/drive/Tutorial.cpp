@@ -132,8 +132,13 @@ FollowResult FollowTutorial(Session& session, std::optional<int> untilStep) {
 }
 
 void ReachTutorial(Session& session, const TutorialPlace& tutorial) {
-    // A lobby tutorial at a chest's level comes with that chest, as the bar reaches it.
-    const bool chestDue = !tutorial.inLevel && HasChestAt(tutorial.hotel, tutorial.level);
+    // A lobby tutorial at a chest's level, and any tutorial of that level after it, comes with that chest still to
+    // open, as the bar reaches it.
+    const auto all = AllTutorials();
+    const bool inLobby = std::ranges::any_of(all, [&](const TutorialPlace& each) {
+        return !each.inLevel && each.hotel == tutorial.hotel && each.level == tutorial.level;
+    });
+    const bool chestDue = inLobby && HasChestAt(tutorial.hotel, tutorial.level);
     Fixture::Parse(Arguments(Arguments::Split(fmt::format("hotel={} passed={} tutorials=due chest={}", tutorial.hotel,
                                                           tutorial.level, chestDue ? "due" : "opened"))))
         .StartOn(session);

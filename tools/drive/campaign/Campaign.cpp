@@ -221,6 +221,8 @@ private:
                 throw Failure("a message came up");
             case UICanvasKey::LOSE_FADE:
             case UICanvasKey::INGAME:
+            // A lobby tutorial that holds the screen with nothing to tap, while the game moves on beneath.
+            case UICanvasKey::TUTORIAL:
                 return Glance();
             case UICanvasKey::MYHOTEL:
                 return AtHotels(static_cast<const UI_MyHotel&>(screen));
