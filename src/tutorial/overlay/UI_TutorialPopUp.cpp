@@ -75,7 +75,8 @@ void UI_TutorialPopUp::SetUpTutorial(AvatarSide avatarSide, AvatarGender gender,
     rectTransfContentTalk->SetPivot(place.Pivot());
     rectTransfContentTalk->SetAnchoredPosition(place.AnchoredPosition());
 
-    objTextContinue->SetActive(true);
+    // Where taps pass through to the screen below, the step waits for one there, not for a tap to continue.
+    objTextContinue->SetActive(IsRaycastTarget());
     HideHighlight();
     btnPanel->SetInteractable(true);
 }
@@ -179,6 +180,7 @@ void UI_TutorialPopUp::DisableContent() {
 
 void UI_TutorialPopUp::SetStateRaycastTarget(bool isOn) {
     graphicRaycaster->SetEnabled(isOn);
+    if (!isOn) objTextContinue->SetActive(false);
 }
 
 void UI_TutorialPopUp::SetDarkColorState(bool isDark) {
