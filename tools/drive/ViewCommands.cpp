@@ -8,6 +8,7 @@
 #include "drive/Tutorial.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
+#include "tutorial/overlay/UI_TutorialPopUp.h"
 
 namespace velmora {
 namespace {
@@ -49,15 +50,27 @@ void Resize(Session& session, const Arguments& arguments, Json&) {
     session.Frame();
 }
 
+bool TalkCoversHighlight() {
+    const UI_TutorialPopUp* overlay = UI_TutorialPopUp::instance();
+    if (!overlay) return false;
+    const auto talk = overlay->TalkRectOnScreen();
+    const auto highlight = overlay->HighlightRectOnScreen();
+    if (!talk || !highlight) return false;
+    // A ring that only grazes the box's edge still shows what it points at.
+    const Rect inner = Rect::Around(highlight->Center(), highlight->Size() * 0.6f);
+    return !Rect{glm::max(talk->min, inner.min), glm::min(talk->max, inner.max)}.IsEmpty();
+}
+
 /// Every step of each tutorial (or of those named) as the player sees it, at the window shapes that matter, into
-/// FOLDER/<id>/<width>x<height>_<step>.png; answers the texts that do not fit, as `overflows`.
+/// FOLDER/<id>/<width>x<height>_<step>.png; answers the texts that do not fit, as `overflows`, and the pictures in
+/// which the talk box lies over the highlight, as `covered`.
 void TutorialShots(Session& session, const Arguments& arguments, Json& answer) {
     const std::filesystem::path folder = arguments.Word(0);
     std::vector<int> wanted;
     for (size_t index = 1; index < arguments.Count(); ++index)
         wanted.push_back(static_cast<int>(arguments.Number(index)));
     int shots = 0;
-    answer["overflows"] = Json::array();
+    answer["overflows"] = answer["covered"] = Json::array();
     for (const TutorialPlace& tutorial : AllTutorials()) {
         if (!wanted.empty() && std::ranges::find(wanted, tutorial.id) == wanted.end()) continue;
         std::filesystem::create_directories(folder / std::to_string(tutorial.id));
@@ -75,6 +88,8 @@ void TutorialShots(Session& session, const Arguments& arguments, Json& answer) {
                 for (const SeenText& seen : SeenTexts()) {
                     if (seen.overflows) answer["overflows"].push_back(file.filename().string() + ": " + seen.text);
                 }
+                if (TalkCoversHighlight())
+                    answer["covered"].push_back(fmt::format("{}/{}", tutorial.id, file.filename().string()));
             }
         }
     }

@@ -158,6 +158,24 @@ std::optional<Vec2> UI_TutorialPopUp::HighlightOnScreen() const {
     return View::Of(*rectTransfCircle).WorldToScreen(rectTransfCircle->WorldPosition());
 }
 
+namespace {
+
+Rect OnScreen(const SceneObject& object) {
+    return View::Of(object).ToScreen().Bounds(object.WorldRect());
+}
+
+}  // namespace
+
+std::optional<Rect> UI_TutorialPopUp::HighlightRectOnScreen() const {
+    if (!rectTransfCircle->IsActive()) return std::nullopt;
+    return OnScreen(*rectTransfCircle);
+}
+
+std::optional<Rect> UI_TutorialPopUp::TalkRectOnScreen() const {
+    if (!IsTalkShown()) return std::nullopt;
+    return OnScreen(*rectTransfContentTalk);
+}
+
 bool UI_TutorialPopUp::IsTalkShown() const {
     return contentPanel->IsActive() && !blankPanel->IsActiveSelf();
 }

@@ -51,6 +51,9 @@ public:
     TutPositionShow WhereTutShowing() const { return whereTutShowing; }
     /// Where the highlight stands, as a screen point, and whether it is up: what a player's finger aims at.
     std::optional<Vec2> HighlightOnScreen() const;
+    /// The screen rectangles of the highlight and of the talk box, while each is up.
+    std::optional<Rect> HighlightRectOnScreen() const;
+    std::optional<Rect> TalkRectOnScreen() const;
     bool IsTalkShown() const;
     bool IsMustClick() const;
     /// False while taps pass through the overlay to the game below.
