@@ -18,6 +18,7 @@ Commands AllCommands() {
     AddLayerCommands(commands);
     AddPlayCommands(commands);
     AddViewCommands(commands);
+    AddMonkeyCommand(commands);
     return commands;
 }
 

@@ -47,6 +47,7 @@ void AddLayerCommands(Commands& commands);
 void AddPlayCommands(Commands& commands);
 void AddViewCommands(Commands& commands);
 void AddFixtureCommand(Commands& commands);
+void AddMonkeyCommand(Commands& commands);
 
 /// Carries out one line, and gives its answer; null for a line without a command.
 Json RunCommand(Session& session, std::string_view line);

@@ -49,6 +49,9 @@ public:
     /// Made on first use, so that a run which never draws loads no picture.
     Renderer& GetRenderer();
 
+    /// Frames played since this was made.
+    int64_t Frames() const { return frames; }
+
     /// Error lines logged since this was made.
     int Errors() const;
 
