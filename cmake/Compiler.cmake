@@ -18,6 +18,14 @@ if(VELMORA_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(VELMORA_FUZZ "Build the fuzzers of the readers of outside data, on a sanitized and traced game" OFF)
+if(VELMORA_FUZZ)
+    if(NOT VELMORA_SANITIZE OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzzers need Clang and the sanitizers.")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(VELMORA_CCACHE ccache)
 if(VELMORA_CCACHE)
     # Without these, ccache passes over every file that uses a precompiled header.

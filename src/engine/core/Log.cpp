@@ -21,7 +21,8 @@ spdlog::logger& Logger() {
 }
 
 spdlog::level::level_enum Translate(Level level) {
-    constexpr std::array kLevels = {spdlog::level::debug, spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+    constexpr std::array kLevels = {spdlog::level::debug, spdlog::level::info, spdlog::level::warn, spdlog::level::err,
+                                    spdlog::level::off};
     return kLevels[static_cast<size_t>(level)];
 }
 

@@ -7,7 +7,8 @@
 /// The program's log, on standard error. Errors are counted, so that a test can insist on none.
 namespace velmora::Log {
 
-enum class Level { Debug, Info, Warning, Error };
+/// `Off` drops every line, errors too, though they are still counted: for a tool that reads much faulty data.
+enum class Level { Debug, Info, Warning, Error, Off };
 
 void Write(Level level, std::string_view line);
 

@@ -15,7 +15,9 @@ namespace {
 constexpr int kTooManyRequests = 429;
 constexpr int kDeepestNesting = 32;
 
-DesktopRemoteConfig::Values Parse(std::string_view text) {
+}  // namespace
+
+DesktopRemoteConfig::Values DesktopRemoteConfig::Parse(std::string_view text) {
     using Json = nlohmann::json;
     const Json root = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
         if (depth > kDeepestNesting) throw std::runtime_error("nested too deeply");
@@ -29,8 +31,6 @@ DesktopRemoteConfig::Values Parse(std::string_view text) {
     }
     return values;
 }
-
-}  // namespace
 
 DesktopRemoteConfig::Values DesktopRemoteConfig::ReadFile(const std::filesystem::path& path) {
     return Parse(ReadSmallFile(path).value_or("{}"));

@@ -25,6 +25,8 @@ public:
 
     /// No values when there is no such file. Throws when it is faulty.
     static Values ReadFile(const std::filesystem::path& path);
+    /// The values of one JSON object. Throws when the text is faulty.
+    static Values Parse(std::string_view text);
 
 private:
     const std::filesystem::path path;
