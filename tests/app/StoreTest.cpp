@@ -13,6 +13,11 @@
 namespace velmora {
 namespace {
 
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 const std::string& Gems110() {
     return ProductDefine::GEM_2.productId;
 }
@@ -132,6 +137,23 @@ TEST_F(StoreTest, AKillBetweenTheSavedGrantAndTheFinishDoesNotGrantTwice) {
     EXPECT_EQ(UserDataManager::GetGem(), 110);
     EXPECT_TRUE(Store().PendingPurchases().empty());
     EXPECT_FALSE(PlayerPrefs::HasKey(InAppPurchaseController::GrantedKey(paid.transactionId)));
+}
+
+TEST_F(StoreTest, ADamagedFileOfPurchasesIsSetAsideNotWrittenOver) {
+    StartStore();
+    Drive("service store defer");
+    Buy(Gems110());
+    const std::filesystem::path file = userFolder.Path() / DesktopStore::kFileName;
+    std::string kept = ReadBytes(file);
+    kept.resize(kept.size() / 2);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << kept;
+
+    Restart();
+    StartStore();
+    EXPECT_EQ(grants, 0);
+    Buy(Gems110());
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(ReadBytes(std::filesystem::path(file) += ".unreadable-1"), kept);
 }
 
 TEST_F(StoreTest, APurchaseThatNoPackSellsWaitsUntilOneDoes) {

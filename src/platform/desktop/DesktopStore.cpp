@@ -154,7 +154,15 @@ void DesktopStore::Read() {
             pending.push_back({item.at("productId").get<std::string>(), item.at("transactionId").get<std::string>()});
         }
     } catch (const std::exception& error) {
-        Log::Error("The test store cannot read {}: {}", path.string(), error.what());
+        // What it held may still be worth a look, and the next purchase would write over it.
+        pending.clear();
+        std::filesystem::path aside;
+        for (int number = 1; exists(aside = fmt::format("{}.unreadable-{}", path.string(), number)); ++number) {
+        }
+        std::error_code kept;
+        std::filesystem::rename(path, aside, kept);
+        Log::Warning("The test store cannot read {}: {}; {}", path.string(), error.what(),
+                     kept ? "it cannot be set aside either" : "it is kept as " + aside.string());
     }
 }
 
