@@ -31,6 +31,11 @@ void GameDataManager::OnCreate() {
     }
 }
 
+void GameDataManager::UpdateHotelData(Asset<HotelInfo> info) {
+    hotelInfo = std::move(info);
+    if (UserDataManager::IsLoaded()) UserDataManager::FitTiers(hotelInfo->data.id, hotelInfo->data.items);
+}
+
 const LevelData* GameDataManager::GetCurrentLevel() const {
     return FindById(hotelInfo->data.levels, NextLevelId());
 }

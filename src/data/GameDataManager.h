@@ -19,7 +19,8 @@ class GameDataManager : public SingletonMonoBehavior<GameDataManager> {
 public:
     /// Until the hotel's scene has handed its information over, the hotel lookups must not be used.
     bool IsInitialized() const { return static_cast<bool>(hotelInfo); }
-    void UpdateHotelData(Asset<HotelInfo> info) { hotelInfo = std::move(info); }
+    /// Takes the content of the hotel that is shown; the saved tiers of its items are fitted to it.
+    void UpdateHotelData(Asset<HotelInfo> info);
 
     // The wallet-change event
 

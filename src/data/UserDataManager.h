@@ -8,6 +8,8 @@
 
 namespace velmora {
 
+struct ItemData;
+
 /// The only way into the player's progress, which `FirstCheck` must have loaded. Setters change memory and leave
 /// `LocalSave` to the caller; only `UpdateUserAsset` saves by itself.
 class UserDataManager {
@@ -66,6 +68,9 @@ public:
     /// Makes the running upgrade end that much sooner.
     static void SetHalfTime(int id, int64_t seconds);
     static void SetUpgraded(int id, int tier);
+    /// Brings the tiers saved for hotel `hotelId` within those that its `items` have: one beyond an item's last (the
+    /// content has changed since, or the save was edited) is read as its last, with nothing on its way.
+    static void FitTiers(int hotelId, const std::vector<ItemData>& items);
 
     // Wallet. Nothing floors an entry at 0: look before spending.
 

@@ -1,5 +1,7 @@
 #include "data/FindBy.h"
 #include "data/UserDataManager.h"
+#include "data/hotel/ItemData.h"
+#include "engine/core/Log.h"
 #include "shell/clock/TimeManager.h"
 
 namespace velmora {
@@ -30,6 +32,20 @@ void UserDataManager::SetUpgrading(int id) {
 void UserDataManager::SetHalfTime(int id, int64_t seconds) {
     if (Upgrade* upgrade = FindById(CurrentHotel().upgrades, id)) {
         upgrade->upgradeTime = upgrade->upgradeTime - TimeSpan::FromSeconds(static_cast<double>(seconds));
+    }
+}
+
+void UserDataManager::FitTiers(int hotelId, const std::vector<ItemData>& items) {
+    Hotel* hotel = FindById(CurrentRegion().locations, hotelId);
+    if (!hotel) return;
+    for (Upgrade& upgrade : hotel->upgrades) {
+        const ItemData* item = FindById(items, upgrade.id);
+        const int last = item ? static_cast<int>(std::ssize(item->upgradeInfo)) - 1 : -1;
+        if (last < 0 || upgrade.tier < last || (upgrade.tier == last && !upgrade.upgrading)) continue;
+        Log::Warning("Hotel {}: the saved tier {} of item {} is read as its last, {}", hotelId, upgrade.tier,
+                     upgrade.id, last);
+        upgrade.tier = last;
+        upgrade.upgrading = false;
     }
 }
 

@@ -38,6 +38,22 @@ TEST_F(BootTest, ASecondStartFindsTheSave) {
              expect coins 255)");
 }
 
+TEST_F(BootTest, ASavedTierThatTheContentLacksIsReadAsTheLast) {
+    Drive("fixture passed=3");
+    // Item 8 of the first hotel has four tiers: as if they had been more when the save was made.
+    UserDataManager::SetUpgraded(8, 9);
+    UserDataManager::SetUpgrading(8);
+    UserDataManager::LocalSave();
+    Drive(R"(restart
+             until targets objButtonStart
+             tap objButtonStart
+             until loading false
+             expect tiers.8 3
+             expect upgrading []
+             play
+             bot human)");
+}
+
 TEST_F(BootTest, TheScreenWaitsForSlowTasks) {
     Drive("tap objButtonStart\n until loading false");
     std::vector<Task> tasks;
