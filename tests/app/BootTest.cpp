@@ -1,9 +1,13 @@
 #include "app/StartScene.h"
+
+#include <fstream>
+
 #include "data/UserDataManager.h"
 #include "engine/assets/ContentNode.h"
 #include "engine/scene/Scenes.h"
 #include "game_support/GameTest.h"
 #include "shell/loading/Loading.h"
+#include "support/FullDisk.h"
 
 namespace velmora {
 namespace {
@@ -52,6 +56,24 @@ TEST_F(BootTest, ASavedTierThatTheContentLacksIsReadAsTheLast) {
              expect upgrading []
              play
              bot human)");
+}
+
+TEST_F(BootTest, OnAFullDiskTheGamePlaysOnAndLeavesTheSaveWhole) {
+    Drive("fixture passed=3");
+    const auto bytes = [this](const char* name) {
+        std::ifstream file(userFolder.Path() / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string save = bytes("save.db"), copy = bytes("last-loaded.db");
+    {
+        const FullDisk full;
+        Drive("play\nbot human\nuntil targets nextButton 10\nwait 1\ntap nextButton\nuntil loading false 10\nwait 2");
+        EXPECT_GT(expectedErrors = session.Errors(), 0) << "the failed writes were reported";
+        EXPECT_EQ(bytes("save.db"), save);
+        EXPECT_EQ(bytes("last-loaded.db"), copy);
+    }
+    // The next write carries what is outstanding.
+    Drive("restart\nuntil targets objButtonStart\ntap objButtonStart\nuntil loading false\nexpect passed 4");
 }
 
 TEST_F(BootTest, TheScreenWaitsForSlowTasks) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,28 +8,11 @@
 #include "engine/core/Log.h"
 #include "platform/desktop/DesktopSaveStore.h"
 #include "platform/desktop/SavedPreferences.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 namespace velmora {
 namespace {
-
-/// No file can be written to while this lives.
-class FullDisk {
-public:
-    FullDisk() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    void (*handler)(int);
-    rlimit before{};
-};
 
 class SaveStoreTest : public testing::Test {
 protected:
