@@ -243,6 +243,22 @@ TEST_F(LayersTest, QueuedLayersOpenOnceEachAndInTurn) {
     EXPECT_FALSE(layers->IsHaveLayerAtQueue());
 }
 
+// Another of the head's key, opened over it outside the queue and closed, leaves the head at the head.
+TEST_F(LayersTest, AnotherOfTheHeadsKeyClosingLeavesTheQueueAsItStands) {
+    const auto daily = layers->ShowLayerToQueueCache(DAILY);
+    layers->ShowLayerToQueueCache(LOSE);
+    Frames(1);
+    ProbeLayer* other = Show(DAILY);
+    ASSERT_NE(other, daily.Get());
+    other->Close();
+    Play(0.4f);
+    EXPECT_THAT(Open(), ElementsAre(CANVAS_MAIN_MENU, DAILY));
+
+    daily->Close();
+    Play(0.4f);
+    EXPECT_THAT(Open(), ElementsAre(CANVAS_MAIN_MENU, LOSE));
+}
+
 TEST_F(LayersTest, TheQueueShowsTheInstanceThatItHandedOut) {
     for (ProbeLayer* layer : {Show(SETTING), Show(SETTING)}) layer->Close();
     const auto queued = layers->ShowLayerToQueueCache(SETTING);

@@ -62,7 +62,7 @@ void AbsUICanvas::DisableLayer() {
 
 void AbsUICanvas::HideLayer() {
     Isolated([&] { CallOnce(OnClosePanel); });
-    UICanvasController::Instance()->UpdateQueue(layerKey);
+    UICanvasController::Instance()->UpdateQueue(*this);
 }
 
 void AbsUICanvas::Close() {

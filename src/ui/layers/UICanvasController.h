@@ -44,7 +44,8 @@ public:
         return As<T>(Enqueue(key));
     }
     bool IsHaveLayerAtQueue() const { return !listQueueLayer.empty(); }
-    void UpdateQueue(UICanvasKey key);
+    /// After `layer` has closed: the next in the queue opens, when that was the one at its head.
+    void UpdateQueue(const AbsUICanvas& layer);
 
     /// Bottom first, which is also the order of the searches. A layer that is closing is no longer open.
     std::vector<AbsUICanvas*> OpenLayers() const;

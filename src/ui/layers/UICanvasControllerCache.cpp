@@ -56,8 +56,11 @@ Task UICanvasController::ShowFirstLayerQueue() {
     ShowLayer(head.key);
 }
 
-void UICanvasController::UpdateQueue(UICanvasKey key) {
-    if (listQueueLayer.empty() || listQueueLayer.front().key != key) return;
+void UICanvasController::UpdateQueue(const AbsUICanvas& layer) {
+    // Another of the same key, opened outside the queue, leaves the queue as it stands.
+    if (listQueueLayer.empty() || listQueueLayer.front().key != layer.layerKey) return;
+    const Ref<AbsUICanvas>& head = listQueueLayer.front().layer;
+    if (head && head.Get() != &layer) return;
     listQueueLayer.pop_front();
     if (listQueueLayer.empty()) {
         CallOnce(onLastLayerOfQueueClose);
