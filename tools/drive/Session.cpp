@@ -1,5 +1,7 @@
 #include "drive/Session.h"
 
+#include <ctime>
+
 #include "engine/assets/Content.h"
 
 #include "engine/async/Background.h"
@@ -8,6 +10,16 @@
 #include "engine/render/Renderer.h"
 
 namespace velmora {
+namespace {
+
+/// The processor's time in this thread, which a busy machine does not stretch as it does the wall clock's.
+std::chrono::duration<double> ThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+}  // namespace
 
 Session::Session(Options given)
     : options(std::move(given)), clock(std::make_shared<ManualClock>(options.now)), errorsBefore(Log::ErrorCount()) {
@@ -23,7 +35,11 @@ void Session::Frame() {
     const auto ticksAfter = [](int64_t count) { return count * TimeSpan::kTicksPerSecond / kFrameRate; };
     clock->Advance(TimeSpan(ticksAfter(frames + 1) - ticksAfter(frames)));
     ++frames;
+    const auto start = ThreadTime();
     game->app.Frame(1.0f / kFrameRate);
+    const std::chrono::duration<double> took = ThreadTime() - start;
+    framesTime += took;
+    slowestFrame = std::max(slowestFrame, took);
 }
 
 void Session::Wait(double seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,6 +52,9 @@ public:
 
     /// Frames played since this was made.
     int64_t Frames() const { return frames; }
+
+    /// The processor's time in `Frame`, all told and in the slowest one, for measuring. Either may be set back to zero.
+    std::chrono::duration<double> framesTime{}, slowestFrame{};
 
     /// Error lines logged since this was made.
     int Errors() const;

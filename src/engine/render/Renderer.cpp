@@ -25,6 +25,7 @@ struct Renderer::Run {
     Textures textures;
     Owned<SDL_Texture> picture;
     glm::ivec2 pictureSize{0};
+    const DrawList* lastList = nullptr;
 };
 
 Renderer::Renderer(Window& window) : window(window) {}
@@ -64,12 +65,23 @@ void Renderer::SaveScreenshot(const std::filesystem::path& png) {
         throw std::runtime_error(fmt::format("cannot write {}: {}", png.string(), SDL_GetError()));
 }
 
-DrawStats Renderer::Submit() {
-    SDL_Renderer* device = window.Device();
-    Run& current = Run::Current(run, device);
-    current.textures.BeginFrame();
-    const DrawList& list = current.painter.Paint();
+DrawStats Renderer::DrawUnpainted() {
+    if (!run || !run->root || !run->lastList) return Draw();
+    if (!window.IsSeen()) TargetPicture();
+    const DrawStats stats = HandOver(*run->lastList);
+    SDL_RenderFlush(window.Device());
+    return stats;
+}
 
+DrawStats Renderer::Submit() {
+    Run& current = Run::Current(run, window.Device());
+    current.textures.BeginFrame();
+    current.lastList = &current.painter.Paint();
+    return HandOver(*current.lastList);
+}
+
+DrawStats Renderer::HandOver(const DrawList& list) {
+    SDL_Renderer* device = window.Device();
     const Pixel background = Pixel::From(Camera::Main() ? Camera::Main()->background : Color{0, 0, 0});
     SDL_SetRenderDrawColor(device, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
     SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_BLEND);
@@ -78,14 +90,14 @@ DrawStats Renderer::Submit() {
     DrawStats stats;
     for (const Batch& batch : list.Batches()) {
         const Vertex& first = batch.vertices.front();
-        SDL_RenderGeometryRaw(device, current.textures.For(batch), &first.position.x, sizeof(Vertex),
+        SDL_RenderGeometryRaw(device, run->textures.For(batch), &first.position.x, sizeof(Vertex),
                               reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
                               sizeof(Vertex), static_cast<int>(batch.vertices.size()), batch.indices.data(),
                               static_cast<int>(batch.indices.size()), sizeof(int));
         ++stats.drawCalls;
         stats.triangles += batch.indices.size() / 3;
     }
-    stats.textureBytes = current.textures.Bytes();
+    stats.textureBytes = run->textures.Bytes();
     return stats;
 }
 

@@ -8,6 +8,8 @@
 
 namespace velmora {
 
+class DrawList;
+
 struct DrawStats {
     size_t drawCalls = 0;
     size_t triangles = 0;
@@ -26,6 +28,10 @@ public:
     /// Draws the frame, and shows it if the window is seen.
     DrawStats Draw();
 
+    /// For measuring: hands the triangles of the last frame drawn to SDL again, without painting them, so that what
+    /// is left is SDL's own cost. Draws as `Draw` does when nothing has been drawn yet.
+    DrawStats DrawUnpainted();
+
     /// These two draw the frame aside, and show nothing.
     std::unique_ptr<PixelPage> Capture();
     /// Throws a `std::runtime_error` when the file cannot be written.
@@ -35,6 +41,7 @@ private:
     struct Run;
 
     DrawStats Submit();
+    DrawStats HandOver(const DrawList& list);
     void TargetPicture();
 
     std::unique_ptr<Window> ownWindow;

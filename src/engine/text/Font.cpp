@@ -32,6 +32,14 @@ FontFace& Font::Face() const {
     return faces.try_emplace(name, file).first->second;
 }
 
+void Font::OpenAll() {
+    std::error_code absent;
+    for (const auto& entry : std::filesystem::directory_iterator(Content::Locate("fonts"), absent)) {
+        if (entry.path().extension() == ".otf" || entry.path().extension() == ".ttf")
+            Font(entry.path().stem().string()).Face();
+    }
+}
+
 FontFace& Font::FaceFor(char32_t character) const {
     FontFace& own = Face();
     if (own.Has(character)) return own;

@@ -18,6 +18,10 @@ public:
     const std::string& Name() const { return name; }
     bool operator==(const Font&) const = default;
 
+    /// Opens every face of the content's `fonts` folder that is not open yet, so that none is opened in the middle of
+    /// play by the first text in it: that takes a few milliseconds each.
+    static void OpenAll();
+
     /// Throws a `ContentError` when its file cannot be opened.
     FontFace& Face() const;
     /// The face that draws the character: its own, or the fallback if only that has it.

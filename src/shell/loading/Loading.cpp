@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Font.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
@@ -66,6 +67,8 @@ Task Loading::LoadScenes(std::string scene, std::string subScene, std::vector<Ta
         throw FatalError(fmt::format("cannot load {}: {}", scene, error.what()));
     }
     co_await NextFrame();
+    // Here, where the bar hides it, rather than in the middle of a level by the first text in a typeface.
+    Font::OpenAll();
     DataLoaded().Raise();
 }
 
