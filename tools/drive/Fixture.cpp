@@ -216,7 +216,12 @@ void Fixture::StartOn(Session& session) const {
         PutSalesAway(passed);
         PlayerPrefsX::SetBool(UI_WeekendSale::KEY_SHOWED, true);
     }
-    if (!tutorialsDue) MarkTutorialsDone();
+    if (!tutorialsDue) {
+        MarkTutorialsDone();
+    } else if (!chestDue) {
+        // The chest of the level counts as opened, and so the tutorials that come with it as seen.
+        MarkChestTutorialsDone(hotel, passed);
+    }
     if (!UserDataManager::LocalSave()) throw CommandError("the save could not be written");
 
     session.Restart();

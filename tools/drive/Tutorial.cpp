@@ -82,6 +82,15 @@ void MarkTutorialsDone() {
     for (const int id : AllTutorialIds()) PlayerPrefs::SetInt(TutorialManager::DoneKey(id), 1);
 }
 
+void MarkChestTutorialsDone(int hotel, int level) {
+    if (!HasChestAt(hotel, level)) return;
+    for (const TutorialPlace& tutorial : AllTutorials()) {
+        if (!tutorial.inLevel && tutorial.hotel == hotel && tutorial.level == level) {
+            PlayerPrefs::SetInt(TutorialManager::DoneKey(tutorial.id), 1);
+        }
+    }
+}
+
 std::vector<int> UndoneTutorials() {
     std::vector<int> left;
     for (const int id : AllTutorialIds()) {

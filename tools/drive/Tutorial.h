@@ -18,6 +18,9 @@ std::vector<TutorialPlace> AllTutorials();
 std::vector<int> AllTutorialIds();
 /// Marks every tutorial of the content done.
 void MarkTutorialsDone();
+/// Marks done the lobby tutorials that come with the chest of that level, if it has one: a player who has opened the
+/// chest has been through them.
+void MarkChestTutorialsDone(int hotel, int level);
 /// Those that are not marked done.
 std::vector<int> UndoneTutorials();
 
