@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -155,6 +158,37 @@ TEST_F(SaveStoreTest, AFailedWriteIsReportedAndMadeGoodByTheNext) {
     EXPECT_EQ(Open()->Load("coins"), "newer");
     store->FallBack("a test");
     EXPECT_EQ(store->Load("coins"), "old");
+}
+
+TEST_F(SaveStoreTest, InAReadOnlyFolderEveryWriteFailsAndTheFilesStayAsTheyWere) {
+    SaveTwice();
+    const std::string save = Bytes("save.db"), copy = Bytes("last-loaded.db");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Permissions do not bind root, a read-only mount does; made in a process of its own, it goes with it.
+        const char* path = folder.Path().c_str();
+        const bool readOnly = geteuid() != 0
+                                  ? chmod(path, 0555) == 0
+                                  : unshare(CLONE_NEWNS) == 0 &&
+                                        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                                        mount(path, path, nullptr, MS_BIND, nullptr) == 0 &&
+                                        mount(nullptr, path, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        if (!readOnly) _exit(2);
+        const auto store = Open();
+        const bool failed = !store->Save("coins", "newer") && !store->Transact([&] { store->Save("gems", "newer"); });
+        store->KeepCopy();
+        const bool held = store->Load("coins") == "newer" && store->Load("gems") == "newer";
+        chmod(path, 0755);
+        _exit(failed && held ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "no folder can be made read-only here";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write was taken for success, or lost from memory";
+    EXPECT_EQ(Bytes("save.db"), save);
+    EXPECT_EQ(Bytes("last-loaded.db"), copy);
+    EXPECT_EQ(Open()->Load("coins"), "new");
 }
 
 }  // namespace
