@@ -25,6 +25,12 @@ void TutorialAction::Abort(std::string_view problem) {
     }
 }
 
+void TutorialAction::GiveWay(std::string_view reason) {
+    if (const auto manager = TutorialManager::Instance(); manager && manager->IsHavingTut()) {
+        manager->GiveWayTut(reason);
+    }
+}
+
 void TutorialAction::UpdateAction() {
     if (!isStartAction) return;
     if (!firstTimeUpdateAction) {

@@ -27,6 +27,9 @@ public:
     /// What the action works on is missing: the error is logged, and the tutorial ends as a skip ends it, so that
     /// the game can be played on.
     static void Abort(std::string_view problem);
+    /// The game has answered the player otherwise than the tutorial expects (a screen that it cannot follow came
+    /// up): the tutorial ends as a skip ends it and leaves that screen to the player. Not an error.
+    static void GiveWay(std::string_view reason);
 
     bool isDoneAction = false;
     bool firstTimeUpdateAction = false;

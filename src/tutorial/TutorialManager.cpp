@@ -118,6 +118,11 @@ void TutorialManager::AbortTut(std::string_view problem) {
     OnSkipTut();
 }
 
+void TutorialManager::GiveWayTut(std::string_view reason) {
+    Log::Info("Tutorial {} gives way: {}", currentTutorial ? currentTutorial->id : -1, reason);
+    OnSkipTut();
+}
+
 void TutorialManager::LetGo() {
     TutorialStepController& tutorial = *currentTutorial;
     tutorial.IsDoneTut = true;

@@ -32,6 +32,8 @@ public:
     void OnSkipTut();
     /// An action could not find what it works on: logged, and ended as a skip ends it.
     void AbortTut(std::string_view problem);
+    /// The game went another way than the tutorial leads: ended as a skip ends it, without an error.
+    void GiveWayTut(std::string_view reason);
     void MarkThisTutDoneBeforeStepEnd() const;
     void CheckPointCurrentTut() const;
     void ShowDataOfcurrentStep() const;

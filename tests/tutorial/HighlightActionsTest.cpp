@@ -17,8 +17,11 @@
 #include "level/view/MenuScene.h"
 #include "lobby/UI_Lobby.h"
 #include "lobby/hotels/UI_MyHotel.h"
+#include "lobby/lives/UI_OutOfLive.h"
 #include "screens/hud/GamePlayUI.h"
 #include "screens/hud/UI_PopupLevelInfor.h"
+#include "screens/popups/UI_NotEnoughCurrencyPopUp.h"
+#include "screens/upgrades/GlobalFunction.h"
 #include "screens/upgrades/PopupCatalog.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialTest.h"
@@ -156,6 +159,45 @@ TEST_F(HighlightActionsTest, TheCatalogueOpenedFromItsHighlightIsClosedByTheNext
     EXPECT_TRUE(Over());
     EXPECT_EQ(Open<PopupCatalog>(), nullptr);
 }
+
+/// The tapped button answers with a screen that the tutorial does not lead through: the tutorial ends as a skip
+/// ends it, without an error, and that screen is the player's.
+struct GiveWayCase {
+    const char* before;
+    const char* actions;
+    std::function<bool()> answered;
+
+    friend void PrintTo(const GiveWayCase& example, std::ostream* out) { *out << example.before; }
+};
+
+class GiveWayTest : public HighlightActionsTest, public testing::WithParamInterface<GiveWayCase> {};
+
+TEST_P(GiveWayTest, TheTutorialEndsAndLeavesTheScreenThatCameUpToThePlayer) {
+    const GiveWayCase& example = GetParam();
+    InLobby(example.actions, example.before);
+    for (int tap = 0; tap < 2 && !Over(); ++tap) {
+        TapAt(Highlight());
+        Drive("wait 1.6");
+    }
+    Drive("wait 1");
+    EXPECT_TRUE(Over());
+    EXPECT_TRUE(Manager().IsThisTutDone(950));
+    EXPECT_TRUE(example.answered());
+    EXPECT_FALSE(GlobalFunction::isSkipDelivery()) << "the next bought upgrade would skip its delivery";
+    EXPECT_FALSE(Open<UI_TutorialPopUp>()) << "the overlay would catch the taps";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lobby, GiveWayTest,
+    testing::Values(
+        GiveWayCase{"fixture lives=0",
+                    R"("TutorialActionHighLightPlayButton", {"TutorialActionHighlightBooster": {"indexHighLight": 0}})",
+                    [] { return Open<UI_OutOfLive>() != nullptr; }},
+        GiveWayCase{"fixture passed=1 coins=0",
+                    R"("TutorialActionHighLightCatalog", {"TutorialActionWaitForSeconds": {"timeWait": 1.5}},
+                       {"TutorialActionHighLightUpgradeButton": {"isSkipDelivery": true}},
+                       "TutorialActionHighLightSpeedUpButton")",
+                    [] { return Open<UI_NotEnoughCurrencyPopUp>() != nullptr; }}));
 
 /// The level's display points at a widget and lets a tap anywhere go on.
 struct FreeCase {

@@ -1,5 +1,6 @@
 #include "tutorial/actions/force/ForceLobbyActions.h"
 
+#include "data/lives/LivesManager.h"
 #include "level/view/MenuScene.h"
 #include "lobby/UI_Lobby.h"
 #include "ui/layers/UICanvasController.h"
@@ -19,7 +20,11 @@ MenuScene* LobbyMenu() {
 }  // namespace
 
 void TutorialActionAutoClickPlay::Do() {
-    if (MenuScene* menu = LobbyMenu()) menu->StartButtonClick();
+    MenuScene* menu = LobbyMenu();
+    if (!menu) return;
+    const bool canPlay = LivesManager::Instance()->CanPlay();
+    menu->StartButtonClick();
+    if (!canPlay) TutorialAction::GiveWay("no life to play with");
 }
 
 void TutorialActionForceGoToGamePlayFromLobby::Do() {

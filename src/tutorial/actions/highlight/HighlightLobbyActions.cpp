@@ -1,5 +1,6 @@
 #include "tutorial/actions/highlight/HighlightLobbyActions.h"
 
+#include "data/lives/LivesManager.h"
 #include "level/view/MenuScene.h"
 #include "lobby/UI_Lobby.h"
 #include "lobby/hotels/UI_MyHotel.h"
@@ -50,7 +51,10 @@ Vec2 TutorialActionHighLightPlayButton::GetPositionToHighLight() {
 
 void TutorialActionHighLightPlayButton::OnClickTut() {
     TutorialBaseActionHighLight::OnClickTut();
+    const bool canPlay = LivesManager::Instance()->CanPlay();
     MenuScene::Instance()->StartButtonClick();
+    // With no life the out-of-lives screen comes in place of the popup before the level that the tutorial leads to.
+    if (!canPlay) TutorialAction::GiveWay("no life to play with");
 }
 
 Vec2 TutorialActionHighLightHotelElement::GetPositionToHighLight() {

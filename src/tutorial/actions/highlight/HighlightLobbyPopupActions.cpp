@@ -1,8 +1,11 @@
 #include "tutorial/actions/highlight/HighlightLobbyPopupActions.h"
 
+#include "data/UserDataManager.h"
+#include "data/hotel/ItemData.h"
 #include "screens/hud/UI_PopupLevelInfor.h"
 #include "screens/upgrades/GlobalFunction.h"
 #include "screens/upgrades/PopupCatalog.h"
+#include "screens/upgrades/UpgradeItem.h"
 #include "tutorial/actions/highlight/HighlightTargets.h"
 
 namespace velmora {
@@ -50,8 +53,18 @@ void TutorialActionHighLightUpgradeButton::OnClickTut() {
     TutorialBaseActionHighLight::OnClickTut();
     PopupCatalog* catalog = Catalog();
     if (!catalog) return;
+    const UpgradeItem* row = catalog->Selected();
+    if (!row) return TutorialAction::Abort("the upgrade catalogue has no item chosen");
+    const int id = row->Data().id;
+    const Upgrade before = UserDataManager::GetUpgradeInfoById(id);
     if (isSkipDelivery) GlobalFunction::isSkipDelivery() = true;
     catalog->FakeClickBuy();
+    const Upgrade after = UserDataManager::GetUpgradeInfoById(id);
+    if (after.upgrading || after.tier != before.tier) return;
+    // Short of coins: the offer of diamonds or the shop came up instead, and the steps after the buy have nothing
+    // to point at.
+    GlobalFunction::isSkipDelivery() = false;
+    TutorialAction::GiveWay("the upgrade was not bought");
 }
 
 Vec2 TutorialActionHighlightBooster::GetPositionToHighLight() {
