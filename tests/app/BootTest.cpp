@@ -1,12 +1,16 @@
 #include "app/StartScene.h"
 
+#include <fmt/format.h>
 #include <fstream>
+#include <functional>
 
 #include "data/UserDataManager.h"
 #include "engine/assets/ContentNode.h"
 #include "engine/scene/Scenes.h"
 #include "game_support/GameTest.h"
+#include "lobby/daily/UI_DailyGift.h"
 #include "shell/loading/Loading.h"
+#include "shell/preferences/PlayerPrefs.h"
 #include "support/FullDisk.h"
 
 namespace velmora {
@@ -58,6 +62,44 @@ TEST_F(BootTest, ASavedTierThatTheContentLacksIsReadAsTheLast) {
              bot human)");
 }
 
+/// Records that no play could have made but that read well: the game starts on them and the monkey finds a way on. A
+/// later build may have more levels or gift days than this one, so they are played as they stand rather than set aside.
+TEST_F(BootTest, WellFormedButImpossibleRecordsStillLeaveAWayOn) {
+    struct Case {
+        const char* what;
+        const char* fixture;
+        std::function<void()> spoil;
+        const char* then;
+        int restart = 1;
+    };
+    const Case cases[] = {
+        {"the current hotel is locked", "fixture passed=3",
+         [] {
+             UserDataManager::SetCurrentLocation(0, 2);
+             UserDataManager::SetCurrentLevel(0);
+         },
+         "expect hotel 2"},
+        {"more levels passed than the hotel has", "fixture passed=60", [] { UserDataManager::SetCurrentLevel(75); },
+         ""},
+        {"a gift day past the last, the next day", "fixture passed=10",
+         [] {
+             PlayerPrefs::SetInt(UI_DailyGift::KEY_DAILY_SAVE_DAY_INDEX, 99);
+             PlayerPrefs::SetInt(UI_DailyGift::KEY_DAILY_STILL_HAVE_DAY_STREAK, 1);
+         },
+         "until layers DAILY 3\ntap btnClaim\nuntil layers !DAILY 5", 24 * 60},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.what);
+        Drive(example.fixture);
+        example.spoil();
+        UserDataManager::LocalSave();
+        Drive(fmt::format(
+            "restart {}\nuntil targets objButtonStart\ntap objButtonStart\nuntil loading false\n{}\nmonkey 120",
+            example.restart, example.then));
+        EXPECT_EQ(session.Errors(), 0);
+    }
+}
+
 TEST_F(BootTest, OnAFullDiskTheGamePlaysOnAndLeavesTheSaveWhole) {
     Drive("fixture passed=3");
     const auto bytes = [this](const char* name) {
@@ -73,7 +115,7 @@ TEST_F(BootTest, OnAFullDiskTheGamePlaysOnAndLeavesTheSaveWhole) {
         EXPECT_EQ(bytes("last-loaded.db"), copy);
     }
     // The next write carries what is outstanding.
-    Drive("restart\nuntil targets objButtonStart\ntap objButtonStart\nuntil loading false\nexpect passed 4");
+    Drive("restart {}\nuntil targets objButtonStart\ntap objButtonStart\nuntil loading false\nexpect passed 4");
 }
 
 TEST_F(BootTest, TheScreenWaitsForSlowTasks) {
