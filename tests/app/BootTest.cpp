@@ -115,7 +115,7 @@ TEST_F(BootTest, OnAFullDiskTheGamePlaysOnAndLeavesTheSaveWhole) {
         EXPECT_EQ(bytes("last-loaded.db"), copy);
     }
     // The next write carries what is outstanding.
-    Drive("restart {}\nuntil targets objButtonStart\ntap objButtonStart\nuntil loading false\nexpect passed 4");
+    Drive("restart\nuntil targets objButtonStart\ntap objButtonStart\nuntil loading false\nexpect passed 4");
 }
 
 TEST_F(BootTest, TheScreenWaitsForSlowTasks) {
