@@ -1,5 +1,9 @@
 #include "engine/scene/ObjectTemplate.h"
 
+#include <chrono>
+#include <filesystem>
+
+#include "engine/async/Wait.h"
 #include "engine/assets/Content.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -13,6 +17,24 @@ SceneObject& ObjectTemplate::Instantiate(SceneObject* parent) const {
 
 void ObjectTemplate::FailLacking(const std::type_info& component) const {
     Content::Cached(ContentPath()).Fail("expected a component " + ShortTypeName(component));
+}
+
+Task ObjectTemplate::ReadAhead(std::vector<std::string> folders) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kShareOfAFrame = std::chrono::milliseconds(4);
+    auto frameStart = Clock::now();
+    for (const std::string& folder : folders) {
+        const std::filesystem::path root = Content::Locate("templates");
+        std::error_code absent;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder, absent)) {
+            if (entry.path().extension() != ".json") continue;
+            const std::string name = entry.path().lexically_relative(root).replace_extension().generic_string();
+            Content::Cached(ObjectTemplate(name).ContentPath());
+            if (Clock::now() - frameStart < kShareOfAFrame) continue;
+            co_await NextFrame();
+            frameStart = Clock::now();
+        }
+    }
 }
 
 void ReadValue(const ContentNode& node, ObjectTemplate& value) {

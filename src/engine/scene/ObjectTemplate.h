@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/ContentNode.h"
+#include "engine/async/Task.h"
 #include "engine/scene/SceneObject.h"
 
 namespace velmora {
@@ -28,6 +30,10 @@ public:
         if (T* component = Instantiate(parent).Get<T>()) return *component;
         FailLacking(typeid(T));
     }
+
+    /// Parses every template under these folders of templates/ that is not parsed yet, a few milliseconds' worth a
+    /// frame, so that a screen opened later does not stall its frame reading its file.
+    static Task ReadAhead(std::vector<std::string> folders);
 
 private:
     [[noreturn]] void FailLacking(const std::type_info& component) const;

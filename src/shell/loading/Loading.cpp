@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Font.h"
 #include "engine/widgets/Canvas.h"
@@ -67,7 +68,9 @@ Task Loading::LoadScenes(std::string scene, std::string subScene, std::vector<Ta
         throw FatalError(fmt::format("cannot load {}: {}", scene, error.what()));
     }
     co_await NextFrame();
-    // Here, where the bar hides it, rather than in the middle of a level by the first text in a typeface.
+    // Here, where the bar hides it, rather than in the middle of a level by the first text in a typeface or the
+    // first opening of a screen.
+    co_await ObjectTemplate::ReadAhead(readAheadTemplates);
     Font::OpenAll();
     DataLoaded().Raise();
 }

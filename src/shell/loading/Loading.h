@@ -64,6 +64,8 @@ private:
     OptionalRef<SceneObject> barRider;
     bool isProcessTextDisplay = false;
     OptionalRef<LocalizeText> processText;
+    /// Folders of templates whose screens may first open in the middle of play: they are parsed while the bar runs.
+    std::vector<std::string> readAheadTemplates;
 
     bool _showTip = false;
     bool _isLoaded = false;
@@ -73,7 +75,7 @@ private:
     BOOST_DESCRIBE_CLASS(Loading, (SingletonMonoBehavior<Loading>), (), (),
                          (_canvas, screenGroup, backgroundImg, fakeLoadingTime, usingFadeInFadeOut, fadeImageCanvas,
                           fadeInTime, fadeOutTime, isTips, timePerTip, tipFadeInTime, tipFadeOutTime, tipText,
-                          isBarSlider, loadBarSliders, barRider, isProcessTextDisplay, processText))
+                          isBarSlider, loadBarSliders, barRider, isProcessTextDisplay, processText, readAheadTemplates))
 };
 
 }  // namespace velmora
