@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,6 +23,12 @@ namespace fs = std::filesystem;
 
 constexpr int kHotel = 3;
 constexpr int kLevel = 58;
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 fs::path NewUserFolder(const std::string& name) {
     const fs::path folder = fs::temp_directory_path() / ("velmora-bench-" + name);
@@ -94,14 +102,38 @@ void DrawFrame(benchmark::State& state) {
 }
 BENCHMARK(DrawFrame)->Unit(benchmark::kMicrosecond)->Arg(720)->Arg(1080);
 
-/// The same frame's triangles handed straight to SDL, without painting them: what `DrawFrame` is measured against.
-void DrawFrameBySdlAlone(benchmark::State& state) {
+/// The same frame drawn whole, its triangles handed straight to SDL without painting them, and painted without
+/// handing them over, in turns, so that all three meet the same state of the machine: `ratio` is the processor's
+/// time of the first over the second, `wallRatio` the same of the wall clock, `paintUs` the game's own share.
+void DrawFrameAgainstSdl(benchmark::State& state) {
     std::optional<Session> session;
     Renderer& renderer = MidLevel(session, static_cast<int>(state.range(0))).GetRenderer();
     renderer.Draw();
-    for ([[maybe_unused]] auto _ : state) renderer.DrawUnpainted();
+    using Wall = std::chrono::steady_clock;
+    double drawn = 0, bySdl = 0, painted = 0, drawnWall = 0, bySdlWall = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        const double start = ThreadSeconds();
+        const auto startWall = Wall::now();
+        renderer.Draw();
+        const double middle = ThreadSeconds();
+        const auto middleWall = Wall::now();
+        renderer.DrawUnpainted();
+        drawn += middle - start;
+        bySdl += ThreadSeconds() - middle;
+        drawnWall += std::chrono::duration<double>(middleWall - startWall).count();
+        bySdlWall += std::chrono::duration<double>(Wall::now() - middleWall).count();
+        const double end = ThreadSeconds();
+        renderer.PaintOnly();
+        painted += ThreadSeconds() - end;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["drawnUs"] = drawn / frames * 1e6;
+    state.counters["sdlUs"] = bySdl / frames * 1e6;
+    state.counters["paintUs"] = painted / frames * 1e6;
+    state.counters["ratio"] = drawn / bySdl;
+    state.counters["wallRatio"] = drawnWall / bySdlWall;
 }
-BENCHMARK(DrawFrameBySdlAlone)->Unit(benchmark::kMicrosecond)->Arg(720)->Arg(1080);
+BENCHMARK(DrawFrameAgainstSdl)->Unit(benchmark::kMicrosecond)->Arg(720)->Arg(1080);
 
 /// From nothing to the first frame drawn: the game made, its first frame played and drawn.
 void StartToFirstFrame(benchmark::State& state) {

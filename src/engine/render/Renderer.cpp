@@ -73,6 +73,12 @@ DrawStats Renderer::DrawUnpainted() {
     return stats;
 }
 
+void Renderer::PaintOnly() {
+    Run& current = Run::Current(run, window.Device());
+    current.textures.BeginFrame();
+    current.lastList = &current.painter.Paint();
+}
+
 DrawStats Renderer::Submit() {
     Run& current = Run::Current(run, window.Device());
     current.textures.BeginFrame();

@@ -31,6 +31,8 @@ public:
     /// For measuring: hands the triangles of the last frame drawn to SDL again, without painting them, so that what
     /// is left is SDL's own cost. Draws as `Draw` does when nothing has been drawn yet.
     DrawStats DrawUnpainted();
+    /// For measuring: paints the frame into triangles and hands nothing to SDL, which is the game's own share.
+    void PaintOnly();
 
     /// These two draw the frame aside, and show nothing.
     std::unique_ptr<PixelPage> Capture();
