@@ -3,8 +3,8 @@
 #include <chrono>
 #include <filesystem>
 
-#include "engine/async/Wait.h"
 #include "engine/assets/Content.h"
+#include "engine/async/Wait.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Scenes.h"
