@@ -28,6 +28,7 @@ void GuestFactory::Initialized(int totalGuest, const std::vector<SpawnInfo>& spa
     brainOfGuest = hotel.brainOfGuest.Load();
     looks = hotel.guestLooks.path.empty() ? skeletonData : hotel.guestLooks.Load();
 
+    // The application's generator, seeded once for the whole run, so that a seed and the same taps replay a level.
     Random& random = Random::Shared();
     _spawnTimeLines.clear();
     for (const SpawnInfo& window : spawnInfos) {

@@ -60,6 +60,7 @@ void MapController::InitTick() {
 void MapController::CheckUnlockFeature() {
     for (auto* machine : Scenes::FindAll<MachineUpgradeState>(Search::All)) machine->CheckUnlockAnim();
     for (OrderLocation* location : orderLocations) location->CheckUnlockAnim();
+    // Rooms are order locations too, and one that is revealed when unlocked would stay as the scene shows it for good.
     for (BaseRoom* room : rooms) room->CheckUnlockAnim();
 }
 
