@@ -116,6 +116,32 @@ TEST_F(LevelDecisionTest, TheMissionIsContinuedOnceEvenIfItEndedUnderANotice) {
     EXPECT_EQ(screens->offers.size(), 2);
 }
 
+TEST_F(LevelDecisionTest, TheFirstHotelOffersNoSecondChanceBeforeItsFourteenthLevelOrTheRemoteOne) {
+    const struct {
+        const char* remote;
+        int hotel, passed;
+        bool allowed;
+    } cases[] = {
+        {"", 0, 12, false},
+        {"", 0, 13, true},
+        {"", 1, 0, true},
+        {"remote SECOND_CHACNE_LEVEL 5\n", 0, 3, false},
+        {"remote SECOND_CHACNE_LEVEL 5\n", 0, 4, true},
+    };
+    for (const auto& [remote, hotel, passed, allowed] : cases) {
+        Drive(fmt::format("{}fixture hotel={} passed={}", remote, hotel, passed));
+        EXPECT_EQ(SecondChances(passed + 1).IsAllowed(false), allowed) << remote << hotel << " " << passed;
+    }
+}
+
+TEST_F(LevelDecisionTest, TheClockShowsWholeMinutesAndSecondsDownToNought) {
+    Start(MissionType::Coin, 1000);
+    level->timer->timeCounter.counter = 61.5f + 0.05f;
+    Drive("wait 0.1\nexpect texts 1:01");
+    level->timer->timeCounter.counter = 0.01f;
+    Drive("wait 0.1\nexpect texts 0:00");
+}
+
 TEST_F(LevelDecisionTest, OnlyAWholeRemoteOfferReplacesTheBuiltInOne) {
     Drive("fixture");
     const SecondChanceDescription builtIn{
