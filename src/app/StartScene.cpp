@@ -23,8 +23,8 @@ void StartScene::OnStart() {
     objButtonStart->SetActive(false);
     objButtonStart->Get<Button>()->onClick.Add(this, &StartScene::LoadGamePlay);
     Application::Current().targetFrameRate = kFrameRate;
-    StartTask(StartAttribution());
     FacebookManager::Instance()->Init();
+    StartTask(StartAttribution());
     StartTask([this]() -> Task {
         co_await Seconds(kButtonDelay);
         EnableButton();

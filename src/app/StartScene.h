@@ -13,6 +13,9 @@ public:
     /// Acts once, however often it is called.
     void LoadGamePlay();
     void EnableButton();
+    /// Would have the build keep the Gregorian, Persian, Um al-Qura and Thai Buddhist calendars. Nothing here strips
+    /// unused code, and dates are worked out by the calendar library, so there is nothing to keep.
+    static void AddCallendars() {}
 
 private:
     void OnStart() override;
