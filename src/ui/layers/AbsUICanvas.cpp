@@ -86,6 +86,7 @@ void AbsUICanvas::OnLayerCloseDone() {
     if (anim) anim->SetEnabled(false);
     FunctionHelper::ShowDebug("Close done");
     canvasGroup->interactable = true;
+    // Before the closing callback, which may open this very layer again.
     isLayerAnimOpenDone = true;
     Isolated([&] { HideLayer(); });
     UICanvasController::Instance()->CacheLayer(this);

@@ -63,6 +63,7 @@ AbsUICanvas* UICanvasController::BringOut(UICanvasKey key, const ObjectTemplate&
     }
     auto& layer = source.Instantiate<AbsUICanvas>(&Object());
     layer.InitLayer(key);
+    layer.canvas->mode = CanvasMode::Screen;
     Place(layer);
     layer.StartLayer();
     layer.ShowLayer();
