@@ -5,6 +5,7 @@
 #include "ui/layers/UICanvasController.h"
 
 namespace velmora {
+
 bool UI_Setting::IsNotifyOn() {
     return PlayerPrefsX::GetBool(KEY_UI_SETTING_ENABLE_NOTIFY, true);
 }

@@ -24,7 +24,6 @@ public:
 
     /// Fades the old track out and the new one in, each for `delay`, with `delayStartFadeOut` seconds between them.
     void PlayMusic(NameMusic name, float delay = 0.3f, float delayStartFadeOut = 0);
-    NameMusic CurrentTrack() const { return currentTrack; }
     void Pause() { music->Pause(); }
     void PlayAgain() { music->Play(); }
 

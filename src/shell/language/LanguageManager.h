@@ -22,7 +22,6 @@ public:
     void ChangeCurrentLanguage();
     Task LoadLanguageFile(Language language);
 
-    Language CurrentLanguage() const { return currentLanguage; }
     bool IsLoaded() const { return isLoaded; }
     /// False also when the language has no pack.
     bool HasPack() const { return isLoaded && _currentLanguagePack; }

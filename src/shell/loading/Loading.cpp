@@ -98,6 +98,7 @@ Task Loading::RunBar() {
     }
     for (float time = 0; time < fakeLoadingTime;) {
         time += Time::Delta();
+        // The last frame passes the end: the text never shows more than 100 %.
         const float progress = std::min(time / fakeLoadingTime, 1.0f);
         SetProgress(progress);
         if (isProcessTextDisplay && processText) {
