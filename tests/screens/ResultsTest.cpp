@@ -214,6 +214,17 @@ TEST_F(ResultsTest, ABrokenConditionIsForgivenForDiamondsOrLost) {
              expect coins 115)");
 }
 
+// Opened with no level to go on with, as the driver's `open` does, OK has nothing to sell and only closes.
+TEST_F(ResultsTest, ASecondChanceWithNothingToGoOnWithOnlyCloses) {
+    Drive(R"(fixture passed=13 coins=100 gems=20
+             open SECOND_CHANCE
+             until layers SECOND_CHANCE 2
+             wait 0.5
+             tap _buttonOK
+             until layers !SECOND_CHANCE 2
+             expect gems 20)");
+}
+
 TEST_F(ResultsTest, ASecondChanceShortOfDiamondsOpensTheShopWhereAPackPaysForIt) {
     Start("service store buy\nremote SECOND_CHACNE_LEVEL 1\nfixture passed=13 coins=100 gems=0");
     level->OnThrowTrash();

@@ -72,8 +72,12 @@ void PopupSecondChance::OnOkayClick() {
     }
     // Taken before paying, so that a second tap finds nothing to pay for.
     Action paid = std::exchange(callback, nullptr);
-    if (!paid) return;
     exit = nullptr;
+    // Without a level to go on with there is nothing to pay for: the offer only closes.
+    if (!paid) {
+        AbsUICanvas::Close();
+        return;
+    }
     UserDataManager::UpdateUserAsset(RewardType::DIAMOND, -amountDiamond, SourceCurrency::SECOND_CHANCE);
     AbsUICanvas::Close();
     paid();

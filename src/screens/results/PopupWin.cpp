@@ -162,6 +162,7 @@ Task PopupWin::Run(int coinsEarned, bool isHardlevel) {
     };
     for (const Row& row : rows) {
         if (!row.object->IsActiveSelf()) continue;
+        // A count reads beside its icon, as so many of it: "x3".
         if (row.count) row.count->SetText(fmt::format("x{}", row.amount));
         row.value->SetText(Number(row.amount * row.coinsEach));
         slotBar->Increase(row.amount * row.coinsEach, kRowTime, follow);

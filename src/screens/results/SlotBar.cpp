@@ -31,12 +31,6 @@ void SlotBar::RollOneTime(SlotRow& reel, int value) {
     reel.Show(value);
 }
 
-int SlotBar::Capacity() const {
-    int capacity = 1;
-    for (size_t reel = 0; reel < counters.size(); ++reel) capacity *= 10;
-    return capacity - 1;
-}
-
 // A count that starts while another runs takes over from it, so that two never fight over the reels.
 void SlotBar::Count(int from, int to, float duration, OnUpdate onUpdate) {
     counting.Kill();

@@ -20,10 +20,6 @@ public:
     void Reset();
     void RollOneTime(SlotRow& reel, int value);
 
-    int Result() const { return _result; }
-    /// The largest number that the reels can show.
-    int Capacity() const;
-
     std::vector<Ref<SlotRow>> counters;
 
 private:
