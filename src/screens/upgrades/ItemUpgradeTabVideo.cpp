@@ -19,7 +19,6 @@ namespace {
 
 constexpr std::string_view kOffer = "Catalog";
 constexpr int kDefaultMaxAds = 5;
-constexpr float kCarDrive = 1.5f;
 
 /// The day of the last counted video, as its midnight; today when there is none or it does not read.
 DateTime StoredAdDay() {
@@ -93,11 +92,7 @@ void ItemUpgradeTab::WatchAdSpeedUp(Bought callback) {
     const int64_t halved = std::max<int64_t>(0, UpgradeTimes::SecondsLeft(*_data, _userdata, TimeManager::GetNow()));
     const double total = NextTier().upgradeTime * 60.0;
     const float fill = total > 0 ? static_cast<float>((total - static_cast<double>(halved)) / total) : 1;
-    if (_carSkeleton->HasAnimation("run")) _carSkeleton->QueueAnimation(0, "run", false);
-    carDrive.Kill();
-    const float width = BarWidth();
-    carDrive =
-        MoveXTo(&_carSkeleton->Object(), Space::Local, fill * width - width / 2, kCarDrive).SetEase(Ease::OutQuart);
+    DriveCar(fill);
     StartTask(DriveAfterAd());
     UserDataManager::LocalSave();
     _buttonBuy->Object().SetActive(false);

@@ -8,6 +8,7 @@
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/ToggleGroup.h"
 #include "level/TutorialLink.h"
+#include "level/map/MapController.h"
 #include "screens/upgrades/GlobalFunction.h"
 #include "screens/upgrades/ItemUpgradeTab.h"
 #include "screens/upgrades/UpgradeItem.h"
@@ -277,6 +278,22 @@ Vec2 PopupCatalog::GetPositionBtnSpeedUpDiamond() const {
 
 Vec2 PopupCatalog::GetPositionBtnClose() const {
     return btnClose->Object().WorldPosition();
+}
+
+void PopupCatalog::AddAsset(int coin, int gem) {
+    UserDataManager::UpdateUserAsset(RewardType::COIN, coin, SourceCurrency::CATALOG);
+    UserDataManager::UpdateUserAsset(RewardType::DIAMOND, gem, SourceCurrency::CATALOG);
+}
+
+void PopupCatalog::ResetUpgrade(int idHotel) {
+    const Hotel* saved = UserDataManager::GetHotelById(idHotel);
+    if (!saved) return;
+    Hotel hotel = *saved;
+    hotel.upgrades.clear();
+    hotel.recommendIndex = 0;
+    UserDataManager::UpdateHotel(hotel);
+    if (const auto map = MapController::Instance()) map->FirstInit();
+    UserDataManager::LocalSave();
 }
 
 }  // namespace velmora

@@ -48,6 +48,11 @@ public:
     Vec2 GetPositionBtnSpeedUpDiamond() const;
     Vec2 GetPositionBtnClose() const;
 
+    // For debug controls; nothing in play calls them
+    static void AddAsset(int coin, int gem);
+    /// Takes the hotel of that id back to no upgrade at all, along its path from the start.
+    static void ResetUpgrade(int idHotel);
+
     const std::vector<Ref<UpgradeItem>>& Rows() const { return _listItem; }
     UpgradeItem* Selected() const;
     bool IsBuilt() const { return isBuilt; }

@@ -49,7 +49,6 @@ public:
     static void SetThisItemShowed(int id, int value);
 
     const Items& Listed() const { return _listUpgrade; }
-    int CenteredTile() const { return childIndex; }
 
 private:
     void OnDisable() override;

@@ -54,5 +54,17 @@ TEST_F(CatalogTest, AStepWaitsWhileItsItemIsOnItsWayToALowerTierAndPassesWhenItI
     }
 }
 
+// The debug reset takes the hotel back to no upgrade and to the start of its path, in the save.
+TEST_F(CatalogTest, AResetTakesTheNamedHotelBackToNoUpgradeInTheSave) {
+    Drive("fixture passed=10 coins=50000 gems=50");
+    UserDataManager::SetUpgraded(kCoralRoom, 2);
+    UserDataManager::SetCurrentHotelRecommendIndex(3);
+    UserDataManager::LocalSave();
+    PopupCatalog::ResetUpgrade(UserDataManager::GetCurrentLocation() + 1);
+    Drive("restart\nuntil targets objButtonStart\ntap objButtonStart\nuntil loading false 20");
+    EXPECT_EQ(UserDataManager::GetItemTier(kCoralRoom), 0);
+    EXPECT_EQ(UserDataManager::GetCurrentHotelRecommendIndex(), 0);
+}
+
 }  // namespace
 }  // namespace velmora
