@@ -67,8 +67,8 @@ void UI_Lobby::StartLayer() {
     if (watchVideoIcon) watchVideoIcon->Init();
     if (btnHotSeasonLobby) btnHotSeasonLobby->Init();
     if (popUpSaleManager) popUpSaleManager->Init();
-    chapterChestController->Initialized();
     if (hotSeasonManager) hotSeasonManager->Init();
+    chapterChestController->Initialized();
 }
 
 void UI_Lobby::OnClickMyHotel() {

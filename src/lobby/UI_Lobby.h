@@ -40,6 +40,8 @@ public:
     /// Offers what is due, one after another; returns at once.
     void CheckIfHavePopUpToShow();
     void SetLockPanel(bool isActive);
+    /// Offers the next hotel of the region once its target is reached.
+    void CheckIfUnlockNewHotel();
     /// The bar is filling, or a chest is being opened: the upgrades wait their turn.
     bool IsBusyBeforeUpgrades() const;
     ChapterChestController& Chests() { return *chapterChestController; }

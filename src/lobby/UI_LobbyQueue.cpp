@@ -37,12 +37,16 @@ Task UI_Lobby::PopupQueue() {
     chapterChestController->CheckCanOpenBox(WhileAlive(this, [this] { OnChestsChecked(); }));
 }
 
+void UI_Lobby::CheckIfUnlockNewHotel() {
+    UI_NewHotelUnlock::CheckUnlockNewHotel(GameDataManager::Instance()->GetCurrentRegionData());
+}
+
 // What is due, in this order; the layers queued here open one after another.
 void UI_Lobby::OnChestsChecked() {
     isCheckingChests = false;
     if (!UI_DailyGift::IsReceivedGiftToday()) UICanvasController::Instance()->ShowLayerToQueueCache(UICanvasKey::DAILY);
     if (popUpSaleManager) popUpSaleManager->RefreshPack();
-    UI_NewHotelUnlock::CheckUnlockNewHotel(GameDataManager::Instance()->GetCurrentRegionData());
+    CheckIfUnlockNewHotel();
     PopupCatalog::CheckShowCatalogAtLobby();
     if (const auto upgrades = GlobalFunction::Instance()) upgrades->CheckShowDeliveryPopup();
     if (LobbyGreeting::IsAllowShowGreeting()) LobbyGreeting();

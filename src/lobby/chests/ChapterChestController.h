@@ -45,8 +45,6 @@ public:
     bool isUpdated = true;
     bool isInit = false;
 
-    int NextBigChest() const { return nextBigChest; }
-    int LastBigChest() const { return lastBigChest; }
     bool IsTwoPart() const { return isTwoPart; }
     float Fill(int segment) const;
     RewardBox& Box(int i) const { return *listBox.at(i); }

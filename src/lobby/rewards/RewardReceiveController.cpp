@@ -14,6 +14,7 @@ constexpr float kFlyDelay = 0.5f;
 constexpr float kFly = 1;
 constexpr float kBob = 10;
 constexpr float kBobTime = 0.5f;
+constexpr float kSlowBobTime = 0.8f;
 
 struct BoosterRewards {
     BoosterType booster;
@@ -155,6 +156,13 @@ void RewardReceiveController::GiveReward() const {
         }
     }
     UserDataManager::LocalSave();
+}
+
+void RewardReceiveController::SetTween(ItemReward& item) {
+    SceneObject& object = item.Object();
+    MoveYTo(&object, Space::Local, object.LocalPosition().y + kBob, kSlowBobTime)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(kForever, LoopType::Yoyo);
 }
 
 Vec2 RewardReceiveController::GetPositionElement(int index) const {

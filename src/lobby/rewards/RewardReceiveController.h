@@ -28,6 +28,8 @@ public:
     /// Everything on show goes into the wallet, and the save is written.
     void GiveReward() const;
     Vec2 GetPositionElement(int index) const;
+    /// A slower bob than the one the rewards take on arrival; nothing uses it at present.
+    static void SetTween(ItemReward& item);
 
     const std::vector<Ref<ItemReward>>& Items() const { return listItem; }
 
