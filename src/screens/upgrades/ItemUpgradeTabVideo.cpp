@@ -1,7 +1,4 @@
 #include "data/UserDataManager.h"
-#include "engine/skeleton/Skeleton.h"
-#include "engine/tween/Tweens.h"
-#include "engine/widgets/Image.h"
 #include "screens/upgrades/GlobalFunction.h"
 #include "screens/upgrades/ItemUpgradeTab.h"
 #include "screens/upgrades/PopupCatalog.h"
