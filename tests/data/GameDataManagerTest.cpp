@@ -65,6 +65,7 @@ TEST_F(GameDataManagerTest, LevelLookupsFollowTheSave) {
 TEST_F(GameDataManagerTest, TierLookupsSeeOnlyWhatTheCatalogueShows) {
     EXPECT_THAT(game->GetAllItemId(), ElementsAre(2, 10, 11));
     EXPECT_TRUE(game->isSubItem(3) && !game->isSubItem(2) && !game->isSubItem(1) && !game->isSubItem(99));
+    EXPECT_TRUE(game->IsItemUnlock(1) && !game->IsItemUnlock(3) && !game->IsItemUnlock(99));
     EXPECT_EQ(game->GetIdMainMachineOfOrder(21), 10);
     EXPECT_EQ(game->GetIdMainMachineOfOrder(22), 11);
     EXPECT_THROW(game->GetUpgradeData(3, 0), std::out_of_range);
@@ -83,6 +84,14 @@ TEST_F(GameDataManagerTest, TraysMatchWholeOrdersInTheirOrder) {
     EXPECT_EQ(game->GetIdOrderHasProduct({3}), 22);
     EXPECT_FALSE(game->GetCheckInDataById(20));
     EXPECT_THROW(game->GetOrderType(99), std::out_of_range);
+}
+
+TEST_F(GameDataManagerTest, AWeightedPickNeverTakesAnOrderWithoutWeight) {
+    for (int draw = 0; draw < 20; ++draw) {
+        EXPECT_EQ(GameDataManager::RandomOrder({{5, 0}, {6, 1}, {7, 0}}), 6);
+    }
+    EXPECT_EQ(GameDataManager::RandomOrder({{5, 0}}), 0);
+    EXPECT_EQ(GameDataManager::RandomOrder({}), 0);
 }
 
 TEST_F(GameDataManagerTest, BoostersAndFeaturesUnlockWithTheLevelAboutToBePlayed) {

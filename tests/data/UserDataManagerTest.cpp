@@ -110,6 +110,16 @@ TEST_F(UserDataManagerTest, RewardsReachTheirBoosterAndTokensConvertOnceACall) {
         {BoosterType::DoubleIncome, X2_COIN_BOOSTER, TOKEN_2XINCOME_BOOSTER},
     };
     Boot();
+    // Asking for tokens makes no record; asking for boosters does.
+    const auto records = [] {
+        UserDataManager::LocalSave();
+        return IoHelper::LoadUserAsset().value().boosters.size();
+    };
+    EXPECT_EQ(UserDataManager::GetAmountDataAsset(TOKEN_DISCO), 0);
+    EXPECT_EQ(records(), 0u);
+    EXPECT_EQ(UserDataManager::GetAmountDataAsset(DISCO_HELPER), 0);
+    EXPECT_EQ(records(), 1u);
+
     for (const auto& [type, booster, token] : kinds) {
         SCOPED_TRACE(EnumName(type));
         const auto give = [&](RewardType reward, int amount) {

@@ -81,6 +81,11 @@ TEST_F(UtilitiesTest, PoolGivesTheLastStoredFirstAndThenNothing) {
     EXPECT_THAT((std::vector{pool.New(), pool.New(), pool.New()}), ElementsAre("b", "a", ""));
 }
 
+TEST_F(UtilitiesTest, OneWaitIsSharedForEachLength) {
+    EXPECT_EQ(&Yielders::Get(0.5f), &Yielders::Get(0.5f));
+    EXPECT_NE(&Yielders::Get(0.5f), &Yielders::Get(0.25f));
+}
+
 TEST_F(UtilitiesTest, ChildrenAreClearedLastToFirstByCondition) {
     SceneObject& root = SceneObject::Create("root");
     for (const char* name : {"a", "b", "c"}) SceneObject::Create(name, &root);

@@ -92,6 +92,9 @@ TEST_F(WalletWidgetsTest, EveryRewardHasAPictureOfItsOwn) {
         EXPECT_EQ(std::ranges::count(seen, sprite), 0) << type.name;
         seen.push_back(sprite);
     });
+    // A kind that a table lacks borrows the table's first picture.
+    const RewardSprite few{{rewards->data.at(3), rewards->data.at(5)}};
+    EXPECT_EQ(few.GetSpriteByType(rewards->data.at(0).type), rewards->data.at(3).sprite);
     EXPECT_TRUE(Asset<MissionSprite>::Load("data/missionSprites")->smOrder);
 }
 
