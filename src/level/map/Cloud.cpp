@@ -1,14 +1,19 @@
 #include "level/map/Cloud.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
 
 namespace velmora {
 namespace {
 
-/// Decoration draws from its own numbers, so that play stays the same.
+/// Decoration draws from its own numbers, so that play stays the same. They start afresh with the application, so a
+/// game started again in one process shows its clouds where the first did.
+struct SkyNumbers {
+    Random sky{0x5c10d};
+};
+
 Random& Sky() {
-    static Random sky(0x5c10d);
-    return sky;
+    return AppState<SkyNumbers>().sky;
 }
 
 }  // namespace
