@@ -99,12 +99,17 @@ int MapController::GetRoomEasyOrHard(bool isEasy) const {
         std::erase_if(quiet, [](const auto& entry) { return entry.second > kEasyScore; });
         return quiet.empty() ? pivot : quiet[Random::Shared().Range(0, static_cast<int>(quiet.size()))].first;
     }
-    // Of the busiest types, the one that will be free soonest.
-    Scores ordersLeft;
+    // Of the busiest types, the one that will be free soonest; the first of equals.
+    int soonest = pivot;
+    int bound = kBound;
     for (const auto& [type, score] : scores) {
-        if (score == pivotEntry->second) ordersLeft.emplace_back(type, GetMinMaxRemainOrderOfIdTypeRoom(type, false));
+        if (score != pivotEntry->second) continue;
+        if (const int ordersLeft = GetMinMaxRemainOrderOfIdTypeRoom(type, false); ordersLeft < bound) {
+            soonest = type;
+            bound = ordersLeft;
+        }
     }
-    return GetKeyHadMinMaxValueOfDictIn(ordersLeft, true);
+    return soonest;
 }
 
 int MapController::GetRoomNormal() const {
