@@ -115,6 +115,24 @@ TEST_F(BakeTest, FollowsChangedAndRemovedSources) {
     EXPECT_THAT(FilesBelow(out), testing::ElementsAre(out / "texts/en.json"));
 }
 
+TEST_F(BakeTest, AnIconComesAtEachSizeAndAsOneFile) {
+    Write("art/shared/dot.svg", R"(<svg><rect width="8" height="8" fill="#f00"/></svg>)");
+    Write("icon/game.svg", R"(<svg viewBox="0 0 8 8"><use href="../art/shared/dot.svg"/></svg>)");
+    Run();
+    for (const int size : {32, 256}) {
+        const CairoSurface png(
+            cairo_image_surface_create_from_png((out / fmt::format("icons/game-{}.png", size)).c_str()),
+            cairo_surface_destroy);
+        EXPECT_EQ(cairo_image_surface_get_width(png.get()), size);
+        EXPECT_EQ(reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(png.get()))[size * size - 1], 0xffff0000);
+    }
+    EXPECT_THAT(ReadBytes(out / "icons/game.svg"), testing::Not(HasSubstr("dot.svg")));
+    EXPECT_FALSE(std::filesystem::exists(out / "icon"));
+
+    Write("icon/game.svg", R"(<svg viewBox="0 0 8 6"/>)");
+    EXPECT_THAT([&] { Run(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("game.svg: expected a square")));
+}
+
 TEST_F(BakeTest, AMistakeNamesItsFileAndLine) {
     const std::string svg = "<svg viewBox='0 0 8 8'>\n";
     const std::array<std::string, 3> cases[] = {

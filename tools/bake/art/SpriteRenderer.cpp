@@ -63,14 +63,11 @@ void BleedColour(Bitmap& bitmap) {
     }
 }
 
-}  // namespace
-
-CairoSurface DrawSprite(const SpriteSource& sprite, int density) {
-    CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, TexelsOf(sprite.width, density),
-                                                    TexelsOf(sprite.height, density)),
-                         cairo_surface_destroy);
+/// Draws the sprite's box onto `width` by `height` pixels, of which the box covers `drawnWidth` by `drawnHeight`.
+CairoSurface Draw(const SpriteSource& sprite, int width, int height, double drawnWidth, double drawnHeight) {
+    CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
     const CairoContext context(cairo_create(surface.get()), cairo_destroy);
-    const RsvgRectangle viewport{0, 0, sprite.width * density / 100.0, sprite.height * density / 100.0};
+    const RsvgRectangle viewport{0, 0, drawnWidth, drawnHeight};
     GError* error = nullptr;
     const auto* text = reinterpret_cast<const guint8*>(sprite.svg.data());
     if (RsvgHandle* handle = rsvg_handle_new_from_data(text, sprite.svg.size(), &error)) {
@@ -86,6 +83,13 @@ CairoSurface DrawSprite(const SpriteSource& sprite, int density) {
     return surface;
 }
 
+}  // namespace
+
+CairoSurface DrawSprite(const SpriteSource& sprite, int density) {
+    return Draw(sprite, TexelsOf(sprite.width, density), TexelsOf(sprite.height, density),
+                sprite.width * density / 100.0, sprite.height * density / 100.0);
+}
+
 Bitmap RenderSprite(const SpriteSource& sprite, int density) {
     // An odd side ends in the middle of a texel. Drawn directly, that texel would come out half clear.
     const bool endsMidTexel = sprite.width * density % 100 != 0 || sprite.height * density % 100 != 0;
@@ -93,6 +97,12 @@ Bitmap RenderSprite(const SpriteSource& sprite, int density) {
         endsMidTexel ? Halve(ToBitmap(DrawSprite(sprite, 2 * density))) : ToBitmap(DrawSprite(sprite, density));
     Unpremultiply(bitmap);
     BleedColour(bitmap);
+    return bitmap;
+}
+
+Bitmap RenderSpriteAt(const SpriteSource& sprite, int width, int height) {
+    Bitmap bitmap = ToBitmap(Draw(sprite, width, height, width, height));
+    Unpremultiply(bitmap);
     return bitmap;
 }
 

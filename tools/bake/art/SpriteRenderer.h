@@ -23,4 +23,7 @@ CairoSurface DrawSprite(const SpriteSource& sprite, int density);
 /// The sprite as a page holds it: straight alpha, and colour in the clear texels next to drawn ones.
 Bitmap RenderSprite(const SpriteSource& sprite, int density);
 
+/// The sprite stretched over `width` by `height` pixels, with straight alpha: a picture on its own, such as an icon.
+Bitmap RenderSpriteAt(const SpriteSource& sprite, int width, int height);
+
 }  // namespace velmora
