@@ -259,6 +259,22 @@ TEST_F(LayersTest, AnotherOfTheHeadsKeyClosingLeavesTheQueueAsItStands) {
     EXPECT_THAT(Open(), ElementsAre(CANVAS_MAIN_MENU, LOSE));
 }
 
+// A key queued while another of it stands open waits for that one to close, and then the queue goes on.
+TEST_F(LayersTest, AQueuedKeyThatIsOpenAlreadyComesWhenThatOneCloses) {
+    const auto open = Show(DAILY);
+    const auto queued = layers->ShowLayerToQueueCache(DAILY);
+    layers->ShowLayerToQueueCache(LOSE);
+    Frames(2);
+    EXPECT_THAT(Open(), ElementsAre(CANVAS_MAIN_MENU, DAILY));
+
+    open->Close();
+    Play(0.4f);
+    EXPECT_EQ(layers->GetLayer(DAILY), queued);
+    queued->Close();
+    Play(0.4f);
+    EXPECT_THAT(Open(), ElementsAre(CANVAS_MAIN_MENU, LOSE));
+}
+
 TEST_F(LayersTest, TheQueueShowsTheInstanceThatItHandedOut) {
     for (ProbeLayer* layer : {Show(SETTING), Show(SETTING)}) layer->Close();
     const auto queued = layers->ShowLayerToQueueCache(SETTING);

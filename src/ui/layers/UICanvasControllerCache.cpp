@@ -57,10 +57,14 @@ Task UICanvasController::ShowFirstLayerQueue() {
 }
 
 void UICanvasController::UpdateQueue(const AbsUICanvas& layer) {
-    // Another of the same key, opened outside the queue, leaves the queue as it stands.
     if (listQueueLayer.empty() || listQueueLayer.front().key != layer.layerKey) return;
-    const Ref<AbsUICanvas>& head = listQueueLayer.front().layer;
-    if (head && head.Get() != &layer) return;
+    const Queued& head = listQueueLayer.front();
+    // Another of the same key, opened outside the queue, leaves the queue as it stands; the head, which waited for
+    // it to go, now comes.
+    if (head.layer && head.layer.Get() != &layer) {
+        if (!head.shown) StartTask(ShowFirstLayerQueue());
+        return;
+    }
     listQueueLayer.pop_front();
     if (listQueueLayer.empty()) {
         CallOnce(onLastLayerOfQueueClose);
