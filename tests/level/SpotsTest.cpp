@@ -6,6 +6,7 @@
 #include "level/guests/Guest.h"
 #include "level/guests/GuestFactory.h"
 #include "level/map/MapController.h"
+#include "level/people/CoordinateHelper.h"
 #include "level/spots/CheckInLocation.h"
 #include "level/spots/Room.h"
 #include "level/staff/Supervisor.h"
@@ -225,6 +226,8 @@ TEST_F(SpotsTest, AFullRoomIsVisitedOnlyForAnOrderAndServedOnlyWithTheRightItem)
     EXPECT_FALSE(RoomNo(1).door->IsActive());
     guest.PauseOrder(true);
     Drive("sounds\ntap room1\nuntil sounds effects/missing_ingredient 10");
+    const float door = CoordinateHelper::NodePosition(RoomNo(1).GetNodeId(&supervisor)).x;
+    EXPECT_NEAR(std::abs(supervisor.Object().WorldPosition().x - door), 0.5f, 0.06f) << "beside the guest, not in it";
     FetchCleaningItem();
     Drive("sounds\ntap room1\nuntil sounds effects/order_wrong 10");
 
