@@ -6,12 +6,11 @@ namespace velmora {
 namespace {
 
 constexpr int kPlaces = 3;
-constexpr float kSpacing = 0.25f;
 
 }  // namespace
 
 void FlowerRingOrder::Initialized() {
-    SetUpDesk(checkinId, kPlaces, kSpacing);
+    SetUpDesk(checkinId, kPlaces, rowSpacing);
 }
 
 void FlowerRingOrder::GuestStartOrder(Guest& guest) {

@@ -22,7 +22,10 @@ public:
 private:
     void OnServed(Guest& guest) override;
 
-    BOOST_DESCRIBE_CLASS(FlowerRingOrder, (TimedServiceDesk), (staffNodeId, checkinId), (), ())
+    /// Between two places of the row.
+    float rowSpacing = 0.25f;
+
+    BOOST_DESCRIBE_CLASS(FlowerRingOrder, (TimedServiceDesk), (staffNodeId, checkinId), (), (rowSpacing))
 };
 
 }  // namespace velmora
