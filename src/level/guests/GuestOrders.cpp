@@ -87,6 +87,7 @@ void Guest::EndOrder() {
     onEndOrder.Raise(*this);
     if (GameDataManager::Instance()->GetOrderType(currentOrder) == OrderType::CheckIn) level->OnMissingKey();
     isShouldUpdatePositionAtQueue = false;
+    // Whichever way it goes on: a guest who missed an order never checks out happy, also after a second chance.
     _isHappy = false;
     DropHappyIcon();
     DoneWaiting();

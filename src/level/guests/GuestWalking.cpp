@@ -47,6 +47,7 @@ void Guest::OnNewPathCreated() {
     if (pointToMoves.empty()) return;
     cachedTargetPos = realTargetPos = pointToMoves[0].position;
     Face(realTargetPos);
+    // Noted as playing, so that a path whose first leg is in the lift changes to that leg's animation.
     currentMoveStringAnim = walkAnimation;
     Play(kBody, walkAnimation, true);
     if (pointToMoves.size() < 3) return;
