@@ -14,6 +14,7 @@
 #include "screens/upgrades/UpgradeItem.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "shell/utilities/Extended.h"
+#include "shell/utilities/UIExtensions.h"
 #include "ui/layers/UICanvasController.h"
 
 namespace velmora {
@@ -92,15 +93,11 @@ Task PopupCatalog::Build(int itemID) {
         }
     }
     if (chosen && count > 1) {
-        const float place = 1 - static_cast<float>(chosenIndex) / static_cast<float>(count - 1);
         if (itemID != 0) {
-            _upgradeItemScrollRect->SetNormalizedPosition(1, place);
+            _upgradeItemScrollRect->SetNormalizedPosition(
+                1, 1 - static_cast<float>(chosenIndex) / static_cast<float>(count - 1));
         } else {
-            // The recommended row glides into view once the catalogue has opened.
-            const Ref<ScrollView> list = _upgradeItemScrollRect;
-            ValueBetween(this, list->NormalizedPosition().y, place, kScrollTime, [list](float value) {
-                if (list) list->SetNormalizedPosition(1, value);
-            }).SetDelay(kScrollDelay);
+            StartTask(ScrollToRecommended(chosen));
         }
     }
     if (!chosen && !_listItem.empty()) chosen = _listItem.front().Get();
@@ -120,6 +117,12 @@ Task PopupCatalog::Build(int itemID) {
     }
     SetStateLockingPanel(false);
     isBuilt = true;
+}
+
+// Once the catalogue has opened and the list has its size, the recommended row glides to the middle.
+Task PopupCatalog::ScrollToRecommended(Ref<UpgradeItem> row) {
+    co_await Seconds(kScrollDelay);
+    if (row) UIExtensions::ScrollToCeneter(*_upgradeItemScrollRect, &row->Object(), 1, kScrollTime);
 }
 
 void PopupCatalog::Select(UpgradeItem& row) {
