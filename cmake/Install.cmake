@@ -1,7 +1,7 @@
 # `cmake --install build/release --prefix DIR` lays the game out as a desktop expects. The program finds its content
-# as ../share/velmora from its own folder, so these places are fixed rather than taken from GNUInstallDirs.
+# as ../share/games/velmora from its own folder, so these places are fixed rather than taken from GNUInstallDirs.
 install(TARGETS velmora RUNTIME DESTINATION bin)
-install(DIRECTORY "${PROJECT_BINARY_DIR}/assets/" DESTINATION share/velmora
+install(DIRECTORY "${PROJECT_BINARY_DIR}/assets/" DESTINATION share/games/velmora
     PATTERN ".*" EXCLUDE
     PATTERN "icons" EXCLUDE)
 

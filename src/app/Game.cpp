@@ -16,8 +16,10 @@ Game::Game(const Options& options) : app({options.contentFolder, options.seed}) 
 }
 
 std::filesystem::path Game::InstalledContent() {
+    // Beside the program in a build folder; once installed, under share/games, which keeps it apart from the save in
+    // ~/.local/share/velmora even when the game is installed into ~/.local.
     const std::filesystem::path beside = ProgramFolder() / "assets";
-    return exists(beside) ? beside : ProgramFolder().parent_path() / "share/velmora";
+    return exists(beside) ? beside : ProgramFolder().parent_path() / "share/games/velmora";
 }
 
 }  // namespace velmora
