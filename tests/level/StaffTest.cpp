@@ -1,10 +1,12 @@
 #include "data/GameDataManager.h"
 #include "engine/camera/View.h"
 #include "engine/core/Time.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Text.h"
 #include "game_support/GameTest.h"
 #include "level/GamePlayController.h"
+#include "level/animation/SkeletonAnimationController.h"
 #include "level/map/MapController.h"
 #include "level/spots/Room.h"
 #include "level/staff/Receptionist.h"
@@ -185,6 +187,25 @@ TEST_F(StaffTest, BoostersDoubleTheSpeedAndHalveTheWork) {
     const Vec2 ratio = measure() / plain;
     EXPECT_NEAR(ratio.x, 2, 0.5);
     EXPECT_NEAR(ratio.y, 0.5, 0.05);
+}
+
+TEST_F(StaffTest, EachLegTakesTheAnimationAndTheSortOrderOfItsEdge) {
+    constexpr int kUpstairs = 23, kTopOfLift = 103;
+    Play();
+    const SkeletonAnimationController& body = *He().animationController;
+    const auto order = [&] { return body.Object().Get<SortingGroup>()->sortOrder; };
+    He().MoveToNode(kUpstairs);
+    Drive("wait 0.1");
+    EXPECT_TRUE(body.IsPlaying(0, "walk"));
+    EXPECT_EQ(order(), 2) << "the edges of the ground floor";
+
+    Await([] { return He().CurrentMoveType() == MoveType::Lift; });
+    EXPECT_TRUE(body.IsPlaying(0, "lift"));
+    EXPECT_EQ(order(), 0);
+    Await([] { return He().currentNodeId == kTopOfLift && He().CurrentMoveType() == MoveType::Walk; });
+    EXPECT_TRUE(body.IsPlaying(0, "walk"));
+    Await([] { return !He().IsMoving(); });
+    EXPECT_EQ(He().currentNodeId, kUpstairs);
 }
 
 TEST_F(StaffTest, StaffSayFiveLinesInTheLobby) {
