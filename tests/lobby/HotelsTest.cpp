@@ -1,6 +1,5 @@
 #include "data/GameDataManager.h"
 #include "data/UserDataManager.h"
-#include "engine/assets/Content.h"
 #include "game_support/GameTest.h"
 #include "lobby/hotels/UI_MyHotel.h"
 #include "lobby/hotels/UI_NewHotelUnlock.h"
@@ -28,18 +27,7 @@ public:
     }
 };
 
-/// The fixture of the hotel before the first that has no scene yet, or nothing once all are built.
-std::string BeforeTheFirstUnbuilt() {
-    for (int index = 1; index < Region::kHotels; ++index) {
-        if (!Content::Exists(fmt::format("scenes/M1H{}", index + 1)))
-            return fmt::format(
-                "hotel={} passed={}", index - 1,
-                Asset<MyHotelRegionData>::Load("hotels/region1")->GetMyHotelData(index)->amountLevelToPass);
-    }
-    return {};
-}
-
-TEST_F(HotelsTest, TheNextHotelIsOfferedOnlyOnceItsTargetIsReachedAndItIsBuiltAndShut) {
+TEST_F(HotelsTest, TheNextHotelIsOfferedOnlyOnceItsTargetIsReachedAndItIsShut) {
     struct Case {
         std::string fixture;
         bool relockNext, offered;
@@ -48,14 +36,11 @@ TEST_F(HotelsTest, TheNextHotelIsOfferedOnlyOnceItsTargetIsReachedAndItIsBuiltAn
     const Case cases[] = {
         {"passed=59", true, false, "the target is not reached"},
         {"passed=60", false, false, "the next hotel is open already"},
-        {BeforeTheFirstUnbuilt(), true, false, "the next hotel is coming soon"},
         {"hotel=3 passed=60", false, false, "the last hotel of the region has no next"},
         {"passed=60", true, true, "due"},
     };
     for (const Case& each : cases) {
-        if (each.fixture.empty()) continue;
         SCOPED_TRACE(each.why);
-        session.options.standIns.clear();
         session.Restart();
         Drive(fmt::format("fixture {}", each.fixture));
         if (each.relockNext) Relock(UserDataManager::GetCurrentLocation() + 2);

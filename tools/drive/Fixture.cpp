@@ -244,23 +244,11 @@ void Fixture::StartOn(Session& session) const {
         session.Wait(kSettle);
     }
     if (unlockDue && !UICanvasController::Instance()->GetLayer(UICanvasKey::UNLOCK_NEW_HOTEL_POPUP)) {
-        throw CommandError("no hotel's unlock is due: pass its target, and stand the next hotel in");
+        throw CommandError("no hotel's unlock is due: pass its target in a hotel that has a next");
     }
 }
 
-/// Hotel n of the region is shown as if its scene were not made yet, from now on.
-void UnbuildHotel(Session& session, double number) {
-    if (number < 2 || number > Region::kHotels) throw CommandError("expected a hotel from 2 to the region's last");
-    const std::string scene = fmt::format("scenes/M1H{}", static_cast<int>(number));
-    session.options.standIns.emplace_back(scene, "scenes/unbuilt");
-    Content::StandIn(scene, "scenes/unbuilt");
-}
-
 void AddFixtureCommand(Commands& commands) {
-    commands["standin"] = [](Session& session, const Arguments& arguments, Json&) {
-        if (arguments.Count() == 2 && arguments.Word(0) == "unbuilt") return UnbuildHotel(session, arguments.Number(1));
-        throw CommandError("expected: standin unbuilt NUMBER");
-    };
     commands["fixture"] = [](Session& session, const Arguments& arguments, Json&) {
         Fixture::Parse(arguments).StartOn(session);
     };

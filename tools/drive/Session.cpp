@@ -77,7 +77,6 @@ void Session::Start() {
     const uint64_t seed = options.seed + (starts++ << 32);
     game.emplace(Game::Options{options.contentFolder, seed, {options.userFolder, clock, Durability::Unsynced}});
     AppState<Background>().repeatable = true;
-    for (const auto& [path, original] : options.standIns) Content::StandIn(path, original);
     game->app.Provide<AnalyticsService>(std::make_shared<EventRecorder>(AppService<AnalyticsService>(), events));
     ApplyAdScript();
     ApplyStoreScript();

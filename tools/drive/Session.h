@@ -27,8 +27,6 @@ public:
         uint64_t seed = 1;
         DateTime now{2026, 3, 2, 9};
         Vec2 size{1280, 720};
-        /// Content paths that read as others do, in every start: see `Content::StandIn`.
-        std::vector<std::pair<std::string, std::string>> standIns;
     };
 
     explicit Session(Options options);

@@ -14,18 +14,11 @@ std::string FileOf(std::string_view path) {
 
 }  // namespace
 
-std::string_view Content::Resolved(std::string_view path) {
-    const auto& standIns = AppService<Content>().standIns;
-    const auto found = standIns.find(path);
-    return found == standIns.end() ? path : std::string_view(found->second);
-}
-
 std::filesystem::path Content::Locate(std::string_view file) {
     return AppService<Content>().folder / file;
 }
 
 bool Content::Exists(std::string_view path) {
-    path = Resolved(path);
     std::error_code ignored;
     return AppService<Content>().documents.contains(path) || is_regular_file(Locate(FileOf(path)), ignored);
 }
@@ -35,7 +28,6 @@ void Content::Require(std::string_view path, const ContentNode& reference) {
 }
 
 std::unique_ptr<ContentDocument> Content::Parse(std::string_view path) {
-    path = Resolved(path);
     const std::string file = FileOf(path);
     const std::ifstream stream(Locate(file), std::ios::binary);
     if (!stream) throw ContentError(fmt::format("{}: no such file in {}", file, AppService<Content>().folder.string()));
@@ -49,12 +41,6 @@ ContentNode Content::Cached(std::string_view path) {
     auto found = documents.find(path);
     if (found == documents.end()) found = documents.emplace(path, Parse(path)).first;
     return found->second->Root();
-}
-
-void Content::StandIn(std::string path, std::string original) {
-    auto& content = AppService<Content>();
-    content.documents.erase(path);
-    content.standIns.insert_or_assign(std::move(path), std::move(original));
 }
 
 }  // namespace velmora

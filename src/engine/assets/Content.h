@@ -26,16 +26,9 @@ public:
     /// The same, but parsed once and kept for the rest of the run.
     static ContentNode Cached(std::string_view path);
 
-    /// From now on `path` reads as `original` does, whether or not a file of its own exists. For tests that need
-    /// content which has not been made yet.
-    static void StandIn(std::string path, std::string original);
-
 private:
-    static std::string_view Resolved(std::string_view path);
-
     std::filesystem::path folder;
     std::map<std::string, std::unique_ptr<ContentDocument>, std::less<>> documents;
-    std::map<std::string, std::string, std::less<>> standIns;
 };
 
 }  // namespace velmora

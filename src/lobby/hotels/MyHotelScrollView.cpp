@@ -74,12 +74,10 @@ void MyHotelElement::UpdateContent() {
     if (!data || !controller) return;
     const bool counting = UI_MyHotel::IsPackCounting(data->id);
     const bool unlocked = UI_MyHotel::IsThisHotelUnlocked(data->id);
-    const bool built = controller->IsHotelBuilt(data->id);
     const bool ownPicture = controller->IsHaveImage(data->id);
     imgAvatar->sprite = shadowImage->sprite = controller->GetAvatarHotel(data->id, counting, unlocked);
     imgAvatar->color = unlocked || !ownPicture ? Color{} : ClrFade;
-    objLock->SetActive(!unlocked && ownPicture && built);
-    if (objSoon) objSoon->SetActive(!built);
+    objLock->SetActive(!unlocked && ownPicture);
     btnOnClick->SetInteractable(unlocked);
     imgAvatar->SetNativeSize();
     shadowImage->SetNativeSize();

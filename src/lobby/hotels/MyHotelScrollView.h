@@ -64,13 +64,11 @@ private:
     Ref<Image> imgAvatar;
     Ref<SceneObject> objLock;
     Ref<Image> shadowImage;
-    /// "Coming soon" on a hotel that cannot be entered yet.
-    OptionalRef<SceneObject> objSoon;
     Ref<MyHotelScrollView> view;
     float currentPosition = 0.5f;
 
     BOOST_DESCRIBE_CLASS(MyHotelElement, (CarouselCell), (), (),
-                         (animator, btnOnClick, imgAvatar, objLock, shadowImage, objSoon))
+                         (animator, btnOnClick, imgAvatar, objLock, shadowImage))
 };
 
 }  // namespace velmora

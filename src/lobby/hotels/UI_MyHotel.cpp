@@ -9,7 +9,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Carousel.h"
 #include "engine/widgets/Text.h"
-#include "lobby/hotels/HotelScenes.h"
 #include "lobby/hotels/MyHotelScrollView.h"
 #include "platform/SaveStore.h"
 #include "shell/clock/TimeManager.h"
@@ -59,11 +58,6 @@ bool UI_MyHotel::IsPackCounting(int id) {
 
 bool UI_MyHotel::IsThisHotelUnlocked(int id) {
     return UserDataManager::IsHotelUnlock(id);
-}
-
-bool UI_MyHotel::IsHotelBuilt(int id) const {
-    return currentRegion && currentRegion->IsContainThisHotel(id) &&
-           velmora::IsHotelBuilt(UserDataManager::GetCurrentRegion(), currentRegion->IndexOfHotel(id));
 }
 
 bool UI_MyHotel::CheckIfCountDone() {
@@ -127,9 +121,7 @@ void UI_MyHotel::OnScrollChangeIndex(int index) {
     currentIndex = index;
     txtHotelName->SetLanguageId(currentHotel->hotelName);
     const bool unlocked = IsThisHotelUnlocked(currentHotel->id);
-    if (!IsHotelBuilt(currentHotel->id)) {
-        txtProgress->SetLanguageId("myhotel_soon");
-    } else if (unlocked) {
+    if (unlocked) {
         const int level = UserDataManager::GetCurrentLevelOfHotel(currentHotel->id);
         if (level < currentHotel->amountLevelToPass) {
             txtProgress->SetLanguageId("myhotel_progress", level, currentHotel->amountLevelToPass);
@@ -188,7 +180,6 @@ void UI_MyHotel::OnClickRewardIndex() {
         return;
     }
     if (currentIndex == UserDataManager::GetCurrentLocation()) return Close();
-    if (!IsHotelBuilt(currentHotel->id)) return;
     const int region = UserDataManager::GetCurrentRegion();
     UserDataManager::SetCurrentLocation(region, currentIndex);
     UserDataManager::SetCurrentLevel(UserDataManager::GetCurrentLevelOfHotel(currentIndex + 1));

@@ -29,8 +29,6 @@ public:
     static bool CheckIfAnyHotelHaveReward();
     static bool IsPackCounting(int id);
     static bool IsThisHotelUnlocked(int id);
-    /// Its scene exists, so it can be entered.
-    bool IsHotelBuilt(int id) const;
     /// The countdown of the hotel in the middle has run out; its key is gone then.
     bool CheckIfCountDone();
     Sprite GetAvatarHotel(int id, bool isCouting, bool isUnlocked) const;

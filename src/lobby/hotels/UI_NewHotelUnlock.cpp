@@ -7,7 +7,6 @@
 #include "engine/async/Wait.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "lobby/hotels/HotelScenes.h"
 #include "platform/SaveStore.h"
 #include "shell/language/LocalizeText.h"
 #include "shell/loading/Loading.h"
@@ -42,7 +41,6 @@ void UI_NewHotelUnlock::CheckUnlockNewHotel(const MyHotelRegionData& region) {
     if (UserDataManager::GetCurrentLevel() < region.GetMyHotelDatByIndex(current).amountLevelToPass) return;
     const int id = region.GetMyHotelDatByIndex(next).id;
     if (UserDataManager::IsHotelUnlock(id)) return;
-    if (!IsHotelBuilt(UserDataManager::GetCurrentRegion(), next)) return;
     idHotel() = id;
     indexHotel() = next;
     UICanvasController::Instance()->ShowLayerToQueueCache(UICanvasKey::UNLOCK_NEW_HOTEL_POPUP);

@@ -18,7 +18,7 @@ struct MyHotelRegionData;
 /// takes the player to the new hotel.
 class UI_NewHotelUnlock : public AbsUICanvas {
 public:
-    /// Queues the popup when the current hotel's target has been reached and the next hotel exists, and is still shut.
+    /// Queues the popup when the current hotel's target has been reached and the next hotel is still shut.
     static void CheckUnlockNewHotel(const MyHotelRegionData& region);
 
     void StartLayer() override;
