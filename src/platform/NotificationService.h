@@ -36,6 +36,10 @@ public:
     virtual void Schedule(const GameNotification& notification) = 0;
     /// Withdraws every reminder that is booked and not yet shown.
     virtual void CancelAllScheduled() = 0;
+    /// Takes away every reminder that the phone shows now.
+    virtual void CancelAllDisplayed() = 0;
+    /// The game was opened by a tap on a reminder that it had not been opened by before.
+    virtual bool IsOpenedByNewNotification() const = 0;
     /// The id of the last reminder the player was shown, when it had one.
     virtual std::optional<int> LastDeliveredId() const = 0;
     virtual void Dismiss(int id) = 0;

@@ -5,6 +5,7 @@
 #include "services/analytics/FirebaseManager.h"
 #include "services/attribution/AdjustSdkManager.h"
 #include "services/dormant/FirebaseDatabaseController.h"
+#include "services/dormant/NotificationManager.h"
 #include "services/notifications/NotificationController.h"
 #include "services/settings/LocalizeElement.h"
 #include "services/settings/UI_Localize.h"
@@ -20,7 +21,7 @@ void RegisterServicesComponents(ComponentTypes& types) {
     types.Add<UI_Setting, UI_Localize, LocalizeData, LocalizeElement, UI_TermOfUse>();
     types.Add<FirebaseManager, FirebaseDatabaseController>();
     types.Add<AdjustSdkManager, AdManager>();
-    types.Add<InAppReviewManager, FacebookManager, NotificationController>();
+    types.Add<InAppReviewManager, FacebookManager, NotificationController, NotificationManager>();
     types.Add<InAppPurchaseController>();
 }
 

@@ -25,6 +25,8 @@ public:
     std::optional<GameNotification> CreateNotification() override { return GameNotification{}; }
     void Schedule(const GameNotification& notification) override;
     void CancelAllScheduled() override;
+    void CancelAllDisplayed() override {}
+    bool IsOpenedByNewNotification() const override { return false; }
     std::optional<int> LastDeliveredId() const override { return std::nullopt; }
     void Dismiss(int /*id*/) override {}
 
