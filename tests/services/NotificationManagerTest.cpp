@@ -20,7 +20,8 @@ public:
         Play(0.1f);
         std::ifstream file(userFolder.Path() / DesktopNotifications::kFileName);
         std::vector<DateTime> times;
-        for (const auto& entry : nlohmann::json::parse(file)["scheduled"]) {
+        const nlohmann::json booked = nlohmann::json::parse(file);
+        for (const auto& entry : booked["scheduled"]) {
             EXPECT_EQ(entry["title"], "We Miss You!");
             times.push_back(*DateTime::Parse(entry["deliveryTime"].get<std::string>()));
         }
