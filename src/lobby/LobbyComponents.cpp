@@ -26,6 +26,7 @@
 #include "lobby/season/ButtonHotSeasonLobby.h"
 #include "lobby/season/HotSeasonManager.h"
 #include "lobby/season/UI_HotSeasonIntroNTree.h"
+#include "lobby/season/dormant/HotSeasonViews.h"
 #include "lobby/videos/UI_WatchVideoLobby.h"
 #include "lobby/videos/UI_WatchVideoLobbyStreak.h"
 #include "lobby/videos/WatchVideoIcon.h"
@@ -45,7 +46,8 @@ void RegisterLobbyComponents(ComponentTypes& types) {
     types.Add<MyHotelButton, MyHotelElement, MyHotelScrollView, UI_MyHotel, UI_NewHotelUnlock>();
     types.Add<DailyGiftElement, UI_DailyGift, WatchVideoIcon, WatchAdsStreakElement, UI_WatchVideoLobbyStreak,
               UI_WatchVideoLobby, HotSeasonManager, HotSeasonCheckPointElement, UI_HotSeasonIntroNTree,
-              UI_HotSeason_Over, ButtonHotSeasonLobby>();
+              ButtonHotSeasonLobby>();
+    types.Add<UI_HotSeason_Intro, UI_HotSeason_DontGiveUp, UI_HotSeason_Over, HotSeasonShortShowInWin>();
 }
 
 }  // namespace velmora

@@ -87,9 +87,4 @@ private:
                           panelGroup, _resource, sampleSeason))
 };
 
-/// The end of a season; no one opens it yet.
-class UI_HotSeason_Over : public AbsUICanvas {
-    BOOST_DESCRIBE_CLASS(UI_HotSeason_Over, (AbsUICanvas), (), (), ())
-};
-
 }  // namespace velmora
