@@ -27,8 +27,6 @@ public:
     static int& idHotel();
     static int& indexHotel();
 
-    bool IsReceivedReward() const { return isReceivedReward; }
-
 private:
     void OnClickLetsGo();
     Task LetsGo();

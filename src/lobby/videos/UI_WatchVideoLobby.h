@@ -22,8 +22,6 @@ public:
     void ShowLayer() override;
     void OnClickWatchVideo();
 
-    bool IsComplete() const { return isComplete; }
-
 private:
     void OnWatchVideoDone(bool isDone);
 

@@ -28,9 +28,6 @@ public:
     void SetStateComplete(bool isComplete, const ColorEffect& greyScale, bool isAnimation);
     void SetHighLightState(bool isHighLight);
 
-    bool IsComplete() const { return objTick->IsActiveSelf(); }
-    bool IsHighLighted() const { return objHighLight->IsActiveSelf(); }
-
 private:
     Ref<Text> txtRewardValue, txtIndex;
     Ref<Image> imgReward, imgBG;
@@ -59,7 +56,6 @@ public:
     void Reload();
 
     int StepCount() const { return static_cast<int>(allElement.size()); }
-    const std::vector<Ref<WatchAdsStreakElement>>& Steps() const { return allElement; }
 
 private:
     void OnClickWatchAds();

@@ -15,8 +15,6 @@ public:
     void Refresh();
     void OnClickButton();
 
-    bool IsAllowShowAds() const { return isAllowShowAds; }
-
 private:
     Ref<Button> btnWatchVideo;
     Color clrNormal, clrDisabled;
