@@ -70,5 +70,29 @@ TEST_F(LanguageTest, WithoutAPackTextsStayAsAuthored) {
     EXPECT_EQ(text.GetWidget().GetText(), "authored");
 }
 
+// A style made for one typeface stands for the style of the same kind made for the language's own.
+TEST_F(LanguageTest, WithATypefaceForEachLanguageAStyleFollowsItsTypeface) {
+    for (const char* style : {"Alpha-glow", "Alpha-plain", "Alpha-shadow", "Beta-plain", "Beta-glow"})
+        content.Write(fmt::format("styles/{}.json", style), "{}");
+    // Never opened: only their names are compared.
+    for (const char* typeface : {"Alpha", "Beta", "Gamma"}) content.Write(fmt::format("fonts/{}.ttf", typeface), "");
+    content.Write("typefaces.json", R"({"LanguageFonts": [
+        {"language": ["English"], "fontAsset": "Alpha", "fontMaterials": ["Alpha-glow", "Alpha-plain"]},
+        {"language": ["French"], "fontAsset": "Beta", "fontMaterials": ["Beta-plain", "Beta-glow"]}]})");
+    PlayerPrefs::SetString("language", "French");
+    SceneObject& made = Make(R"({"LanguageManager": {"languageFontData": "typefaces", "useMultiFont": true}})");
+    Frames(3);
+    const LanguageManager& manager = *made.Get<LanguageManager>();
+
+    const Font alpha("Alpha");
+    EXPECT_EQ(manager.GetLanguageFont(alpha).Name(), "Beta");
+    EXPECT_EQ(manager.GetFontMaterial(alpha, TextStyle("Alpha-glow")).Name(), "Beta-glow");
+    EXPECT_EQ(manager.GetFontMaterial(alpha, TextStyle("Beta-plain")).Name(), "Beta-plain");
+    // A style that the language's typeface lacks falls back on the first of the table.
+    EXPECT_EQ(manager.GetFontMaterial(alpha, TextStyle("Alpha-shadow")).Name(), "Alpha-glow");
+    EXPECT_EQ(manager.GetCurrentMaterial(Font("Beta")).front().Name(), "Beta-plain");
+    EXPECT_TRUE(manager.GetCurrentMaterial(Font("Gamma")).empty());
+}
+
 }  // namespace
 }  // namespace velmora
