@@ -10,6 +10,7 @@
 #include "level/stations/FlowerRingOrder.h"
 #include "level/stations/TaxiOrderLocation.h"
 #include "level/stations/TaxiStopStation.h"
+#include "shell/preferences/PlayerPrefs.h"
 
 namespace velmora {
 namespace {
@@ -32,6 +33,22 @@ public:
         return guest;
     }
 };
+
+TEST_F(TaxiTest, TheDeskWaitsForItsRevealOnlyOnce) {
+    constexpr std::string_view kRevealed = "KEY_ORDER_LOCATION_SHOW_UNLOCKED_HOTEL_0_Node_ID_14";
+    TaxiOrderLocation& desk = The<TaxiOrderLocation>();
+    PlayerPrefs::DeleteKey(kRevealed);
+    desk.SetStateUnLock(false);
+    desk.Initialized();
+    EXPECT_FALSE(desk.Object().IsActive()) << "unlocked, but not yet revealed";
+
+    desk.CheckUnlockAnim();
+    EXPECT_TRUE(desk.Object().IsActive());
+    EXPECT_TRUE(PlayerPrefs::HasKey(kRevealed));
+    desk.SetStateUnLock(false);
+    desk.Initialized();
+    EXPECT_TRUE(desk.Object().IsActive());
+}
 
 TEST_F(TaxiTest, GuestsOrderInTurnPayAndAreDrivenAway) {
     Drive("play");
