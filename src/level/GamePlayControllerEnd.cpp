@@ -110,6 +110,7 @@ void GamePlayController::LoseBySubmission(MissionFailType condition) {
 }
 
 void GamePlayController::ShowLoseScreen(MissionFailType condition) {
+    // Patience penalties can bring the earnings below zero; a loss still never takes coins away.
     UserDataManager::UpdateUserAsset(RewardType::COIN, std::max(results.coinEarn, 0) / 2, SourceCurrency::WIN_GAME);
     AppService<LevelScreens>().ShowLose(MissionProgress(), condition);
 }

@@ -1,6 +1,7 @@
 #include "ui/ShopDoor.h"
 
 #include "engine/core/Application.h"
+#include "shell/language/LanguageManager.h"
 #include "ui/layers/UICanvasController.h"
 #include "ui/layers/UICanvasPopup.h"
 
@@ -15,7 +16,7 @@ void ShopDoor::Open() {
     if (IsStoreReady()) {
         UICanvasController::Instance()->ShowLayer<AbsUICanvas>(UICanvasKey::SHOP);
     } else {
-        UICanvasPopup::OpenPopup("Oops!", "The shop is not available now!", true);
+        UICanvasPopup::OpenPopup(Localized("box_oops"), Localized("box_shop_unavailable"), true);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/desktop/DesktopStore.h"
 #include "services/store/InAppPurchaseController.h"
 #include "services/store/ProductGrants.h"
+#include "shell/language/LanguageManager.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "ui/ShopDoor.h"
 
@@ -179,6 +180,13 @@ TEST_F(StoreTest, AFixtureStartsWithNoPurchaseWaiting) {
     Buy(Gems110());
     Drive("fixture");
     EXPECT_TRUE(Store().PendingPurchases().empty());
+}
+
+TEST_F(StoreTest, TheMessageThatTheShopIsClosedIsInThePlayersLanguage) {
+    LanguageManager::Instance()->ChangeLanguage(Language::French);
+    Drive("wait 0.5");
+    ShopDoor::Open();
+    Drive("until texts \"Oups !\" 3\nexpect texts \"La boutique n'est pas disponible pour le moment !\"");
 }
 
 TEST_F(StoreTest, TheSheetSaysNoMoneyIsChargedAndBuysOrCancels) {

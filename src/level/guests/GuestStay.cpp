@@ -1,9 +1,12 @@
+#include <fmt/format.h>
+
 #include "data/GameDataManager.h"
 #include "engine/render/Mask.h"
 #include "level/GamePlayController.h"
 #include "level/brain/AIBrain.h"
 #include "level/guests/Guest.h"
 #include "level/spots/BaseRoom.h"
+#include "shell/utilities/FunctionHelper.h"
 
 namespace velmora {
 namespace {
@@ -17,6 +20,7 @@ constexpr float kWakingTime = 1;
 
 void Guest::StartCoroutineInRoom(BaseRoom& room) {
     _currentRoom = &room;
+    FunctionHelper::ShowDebug(fmt::format("current Room = {}", room.Object().name));
 }
 
 void Guest::InsideLocation(int zIndex) {

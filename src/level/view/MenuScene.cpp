@@ -15,6 +15,7 @@
 #include "level/staff/Receptionist.h"
 #include "level/staff/Supervisor.h"
 #include "shell/audio/AudioAssistant.h"
+#include "shell/language/LanguageManager.h"
 #include "shell/loading/Loading.h"
 #include "ui/layers/UICanvasPopup.h"
 
@@ -52,10 +53,7 @@ void MenuScene::StartButtonClick() {
     if (!LivesManager::Instance()->CanPlay()) {
         AppService<LevelScreens>().ShowOutOfLives(WhileAlive(this, [this] { StartButtonClick(); }));
     } else if (!data->GetCurrentLevel()) {
-        UICanvasPopup::OpenPopup("Congratulation!",
-                                 "Congratulations on completing Velmora!\nPlease stay tuned for more new updated "
-                                 "Hotels in the future. Thank you!",
-                                 true);
+        UICanvasPopup::OpenPopup(Localized("box_congratulation"), Localized("box_game_complete"), true);
     } else if (data->IsNoBoosterUnlock()) {
         GamePlayController::Instance()->CacheDataLevelOfItem();
         MapController::Instance()->CacheImageItem();

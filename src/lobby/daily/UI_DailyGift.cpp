@@ -10,6 +10,7 @@
 #include "lobby/daily/WalletFlight.h"
 #include "services/ads/AdManager.h"
 #include "services/remote/RemoteValues.h"
+#include "shell/language/LanguageManager.h"
 #include "shell/language/LocalizeText.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "shell/preferences/PlayerPrefsX.h"
@@ -160,7 +161,7 @@ void UI_DailyGift::OnClickClaimDouble() {
     if (isClaimed) return;
     const auto ads = AdManager::Instance();
     if (!ads->IsRewardVideoLoaded(std::string(kOffer))) {
-        UICanvasPopup::OpenPopup("Oops!", "Can't load video", true);
+        UICanvasPopup::OpenPopup(Localized("box_oops"), Localized("box_cant_load_video"), true);
         return;
     }
     ads->ShowRewardVideo(std::string(kOffer), WhileAlive(this, [this](bool earned) { OnDoneWatchVideo(earned); }));

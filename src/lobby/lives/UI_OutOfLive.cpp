@@ -6,6 +6,7 @@
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/remote/RemoteValues.h"
+#include "shell/language/LanguageManager.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "ui/ShopDoor.h"
 #include "ui/layers/UICanvasPopup.h"
@@ -38,7 +39,7 @@ void UI_OutOfLive::OnDisable() {
 void UI_OutOfLive::OnClickBuyDiamond() {
     if (isGranted) return;
     if (UserDataManager::GetAmountDataAsset(RewardType::DIAMOND) < kPrice) {
-        UICanvasPopup::OpenPopup("Oops!", "Not enough diamond\nplease buy more",
+        UICanvasPopup::OpenPopup(Localized("box_oops"), Localized("box_not_enough_diamond"),
                                  WhileAlive(this, [this](bool isChoose) { OnUserChoose(isChoose); }), true);
         return;
     }
@@ -54,12 +55,12 @@ void UI_OutOfLive::OnWatchVideo() {
     if (isGranted) return;
     const int count = PlayerPrefs::GetInt(KEY_REFILL_VIDEO_AMOUNT_WATCH_TODAY, 0);
     if (count >= maxAmountWatchVideo) {
-        UICanvasPopup::OpenPopup("Oops!", fmt::format("You can only watch {0} times today", maxAmountWatchVideo), true);
+        UICanvasPopup::OpenPopup(Localized("box_oops"), Localized("box_watch_limit", maxAmountWatchVideo), true);
         return;
     }
     const auto ads = AdManager::Instance();
     if (!ads->IsRewardVideoLoaded(std::string(kOffer))) {
-        UICanvasPopup::OpenPopup("Oops!", "Can't load video", true);
+        UICanvasPopup::OpenPopup(Localized("box_oops"), Localized("box_cant_load_video"), true);
         return;
     }
     ads->ShowRewardVideo(std::string(kOffer), WhileAlive(this, [this](bool isdone) { OnWatchVideoDone(isdone); }));

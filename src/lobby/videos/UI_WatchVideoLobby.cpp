@@ -9,6 +9,7 @@
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/remote/RemoteValues.h"
+#include "shell/language/LanguageManager.h"
 #include "shell/language/LocalizeText.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "ui/layers/UICanvasPopup.h"
@@ -69,7 +70,7 @@ void UI_WatchVideoLobby::OnClickWatchVideo() {
     }
     const auto ads = AdManager::Instance();
     if (!ads->IsRewardVideoLoaded(kOffer)) {
-        UICanvasPopup::OpenPopup("Oops!", "Can't load video", true);
+        UICanvasPopup::OpenPopup(Localized("box_oops"), Localized("box_cant_load_video"), true);
         return;
     }
     objBlock->SetActive(true);

@@ -13,6 +13,7 @@
 #include "lobby/videos/UI_WatchVideoLobby.h"
 #include "services/ads/AdManager.h"
 #include "shell/clock/TimeManager.h"
+#include "shell/language/LanguageManager.h"
 #include "shell/language/LocalizeText.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "shell/preferences/PlayerPrefsX.h"
@@ -139,7 +140,7 @@ void UI_WatchVideoLobbyStreak::Reload() {
 void UI_WatchVideoLobbyStreak::OnClickWatchAds() {
     const auto ads = AdManager::Instance();
     if (!ads->IsRewardVideoLoaded(kOffer)) {
-        UICanvasPopup::OpenPopup("Oops!", "Can't load video", true);
+        UICanvasPopup::OpenPopup(Localized("box_oops"), Localized("box_cant_load_video"), true);
         return;
     }
     // No second video may start on top of this one.

@@ -97,7 +97,7 @@ void PopupSecondChance::OnDisable() {
 void PopupSecondChance::OnWatchAd() {
     _buttonWatchAd->SetInteractable(false);
     if (!AdManager::Instance()->IsRewardVideoLoaded(std::string(kOffer))) {
-        UICanvasPopup::OpenPopup("Oops!", "Can't load video", true);
+        UICanvasPopup::OpenPopup(Localized("box_oops"), Localized("box_cant_load_video"), true);
         _buttonWatchAd->SetInteractable(true);
         return;
     }

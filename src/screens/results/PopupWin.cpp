@@ -21,6 +21,7 @@
 #include "services/attribution/AdjustSdkManager.h"
 #include "services/remote/RemoteValues.h"
 #include "services/social/InAppReviewManager.h"
+#include "shell/language/LanguageManager.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "ui/bubbles/UI_Description.h"
 #include "ui/layers/UICanvasController.h"
@@ -179,7 +180,7 @@ Task PopupWin::Run(int coinsEarned, bool isHardlevel) {
 void PopupWin::OnWatchVideo() {
     if (isWatchingVideo) return;
     if (!AdManager::Instance()->IsRewardVideoLoaded(std::string(kOffer))) {
-        UICanvasPopup::OpenPopup("Oops!", "Can't load video", true);
+        UICanvasPopup::OpenPopup(Localized("box_oops"), Localized("box_cant_load_video"), true);
         return;
     }
     isWatchingVideo = true;

@@ -13,6 +13,7 @@
 #include "services/store/InAppPurchaseController.h"
 #include "services/store/ProductGrants.h"
 #include "shell/clock/TimeManager.h"
+#include "shell/language/LanguageManager.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "shell/preferences/PlayerPrefsX.h"
 #include "shell/utilities/StringHelper.h"
@@ -201,7 +202,7 @@ void PopUpSaleManager::SetProductGrants() {
 
 void PopUpSaleManager::RestorePurchase(const std::string& productId) {
     if (!FindByProduct(productId)) return;
-    UICanvasPopup::OpenPopup("Congratulation!", "Restore purchase successful!", true);
+    UICanvasPopup::OpenPopup(Localized("box_congratulation"), Localized("box_restore_done"), true);
 }
 
 bool PopUpSaleManager::IsStoreReady() {

@@ -7,6 +7,7 @@
 #include "services/analytics/AnalyticHelper.h"
 #include "services/remote/RemoteValues.h"
 #include "shell/clock/TimeManager.h"
+#include "shell/language/LanguageManager.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "ui/ShopDoor.h"
 #include "ui/layers/UICanvasPopup.h"
@@ -50,7 +51,7 @@ void ItemUpgradeTab::UpdateWatchAdButton() {
 void ItemUpgradeTab::OnWatchVideo(Bought callback) {
     if (!_data || IsGuarded()) return;
     if (!AdManager::Instance()->IsRewardVideoLoaded(kOffer)) {
-        UICanvasPopup::OpenPopup("Oops!", "Can't load video", true);
+        UICanvasPopup::OpenPopup(Localized("box_oops"), Localized("box_cant_load_video"), true);
         return;
     }
     _buttonSpeedWatchAd->SetInteractable(false);

@@ -9,6 +9,7 @@
 #include "services/attribution/AdjustSdkManager.h"
 #include "services/store/ProductGrants.h"
 #include "shell/clock/TimeManager.h"
+#include "shell/language/LanguageManager.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "ui/layers/UICanvasPopup.h"
 
@@ -77,7 +78,7 @@ void InAppPurchaseController::BuyProductID(std::string_view productId, ProductCa
         Log::Debug("Purchasing product asychronously: '{}'", productId);
     } else {
         Log::Debug("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
-        UICanvasPopup::OpenPopup("Oops!", "This item is not avaialbe now, please try another one", true);
+        UICanvasPopup::OpenPopup(Localized("box_oops"), Localized("box_item_unavailable"), true);
     }
     AnalyticHelper::LogEvent(fmt::format("click_iap_{}", productId));
 }
@@ -154,7 +155,7 @@ void InAppPurchaseController::ReportRevenue(const StorePurchase& purchase) {
 
 void InAppPurchaseController::OnPurchaseFailed(const std::string& productId, PurchaseFailure reason) {
     Log::Debug("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", productId, ToString(reason));
-    UICanvasPopup::OpenPopup("Oops!", "Purchase fail", true);
+    UICanvasPopup::OpenPopup(Localized("box_oops"), Localized("box_purchase_fail"), true);
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "ui/layers/PopUpWarningDataLostManager.h"
 
+#include "shell/language/LanguageManager.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "ui/layers/UICanvasPopup.h"
 
@@ -7,8 +8,7 @@ namespace velmora {
 
 void PopUpWarningDataLostManager::CountDayPass(int day) {
     if (day < 1 || !PlayerPrefs::HasKey(key_save_policy_link)) return;
-    UICanvasPopup::OpenPopup("Warning", "If you delete the game, all of your data will be lost and unable to restore.",
-                             true);
+    UICanvasPopup::OpenPopup(Localized("box_warning"), Localized("box_data_lost"), true);
 }
 
 }  // namespace velmora
