@@ -275,6 +275,26 @@ TEST_F(LayersTest, AQueuedKeyThatIsOpenAlreadyComesWhenThatOneCloses) {
     EXPECT_THAT(Open(), ElementsAre(CANVAS_MAIN_MENU, LOSE));
 }
 
+// A key queued again while it waits its turn keeps its place, and shows once, as filled last.
+TEST_F(LayersTest, AKeyQueuedAgainWhileItWaitsShowsOnce) {
+    const auto daily = layers->ShowLayerToQueueCache(DAILY);
+    layers->ShowLayerToQueueCache(LOSE);
+    EXPECT_EQ(layers->ShowLayerToQueueCache(DAILY), daily);
+    int drained = 0;
+    layers->onLastLayerOfQueueClose = [&] { ++drained; };
+    Frames(1);
+
+    std::vector<UICanvasKey> shown;
+    for (int turn = 0; turn < 3 && layers->IsHaveLayerAtQueue(); ++turn) {
+        AbsUICanvas* top = layers->GetCurrentLayer(AbsUICanvas::Position::Bottom);
+        shown.push_back(top->layerKey);
+        top->Close();
+        Play(0.4f);
+    }
+    EXPECT_THAT(shown, ElementsAre(DAILY, LOSE));
+    EXPECT_EQ(drained, 1);
+}
+
 TEST_F(LayersTest, TheQueueShowsTheInstanceThatItHandedOut) {
     for (ProbeLayer* layer : {Show(SETTING), Show(SETTING)}) layer->Close();
     const auto queued = layers->ShowLayerToQueueCache(SETTING);

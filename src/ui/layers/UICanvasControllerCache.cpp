@@ -35,6 +35,11 @@ void UICanvasController::Discard(AbsUICanvas& layer) {
 }
 
 AbsUICanvas* UICanvasController::Enqueue(UICanvasKey key) {
+    // One that waits its turn already keeps its place, and is handed out again to be filled anew, rather than shown
+    // twice or sent to the back.
+    for (const Queued& waiting : listQueueLayer) {
+        if (waiting.key == key && !waiting.shown && waiting.layer) return waiting.layer;
+    }
     AbsUICanvas* layer = CreateLayer(key);
     if (!layer) return nullptr;
     Park(*layer);
