@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/shop/UI_Shop.h"
+#include "shell/language/LanguageManager.h"
 #include "shell/language/LocalizeText.h"
 #include "ui/widgets/UI_RewardObject.h"
 
@@ -23,7 +24,7 @@ void ShopElement::Init(UI_Shop* shop, Action action) {
     controller = shop;
     actionOnClick = std::move(action);
     originalScale = Object().Scale();
-    txtPrice->SetText("loading..");
+    txtPrice->SetText(Localized("shop_price_loading"));
     btnOnClickBuy->onClick.RemoveAll(this);
     btnOnClickBuy->onClick.Add(this, &ShopElement::OnClickBuy);
 }
