@@ -50,7 +50,7 @@ TEST_F(HotSeasonTest, TheIntroductionTurnsIntoTheTreeInPlaceOfClosing) {
              tap btnOk
              wait 1.5
              expect layers HOT_SEASON_INTRO_N_TREE
-             expect texts "Lvl 16"
+             expect texts "Lvl 17"
              expect texts "Lvl 20")");
     UI_HotSeasonIntroNTree* screen = Screen();
     ASSERT_NE(screen, nullptr);
