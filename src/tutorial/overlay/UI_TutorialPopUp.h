@@ -48,7 +48,6 @@ public:
 
     /// The time scale that the level had when its tutorial began, to be given back.
     float CachedTimeScale() const { return cachedTimeScale; }
-    TutPositionShow WhereTutShowing() const { return whereTutShowing; }
     /// Where the highlight stands, as a screen point, and whether it is up: what a player's finger aims at.
     std::optional<Vec2> HighlightOnScreen() const;
     /// The screen rectangles of the highlight and of the talk box, while each is up.
