@@ -30,21 +30,20 @@ void TutorialActionWaitForChoosedRoom::OnEnterAction() {
 
 void TutorialActionWaitForChoosedRoom::OnExitAction() {
     TutorialWaitAction::OnExitAction();
-    if (desk) desk->On_GuestReachChoseRoom.Remove(this, &TutorialActionWaitForChoosedRoom::Chosen);
-    if (holding) GiveBack();
-}
-
-void TutorialActionWaitForChoosedRoom::Chosen() {
-    GiveBack();
-    isDoneAction = true;
-}
-
-void TutorialActionWaitForChoosedRoom::GiveBack() {
+    if (!desk) return;
+    desk->On_GuestReachChoseRoom.Remove(this, &TutorialActionWaitForChoosedRoom::Chosen);
+    // Left before a room was tapped, as when the tutorial is skipped: the interface takes taps again too.
+    if (holding) Input::Switches().detectsInterface = true;
     holding = false;
-    Input::Switches().detectsInterface = true;
     if (const auto guests = GuestFactory::Instance()) {
         for (Guest* guest : guests->GetCurrentGuest()) guest->PauseOrder(false);
     }
+}
+
+void TutorialActionWaitForChoosedRoom::Chosen() {
+    holding = false;
+    Input::Switches().detectsInterface = true;
+    isDoneAction = true;
 }
 
 void TutorialActionWaitForCoffeeDone::OnEnterAction() {

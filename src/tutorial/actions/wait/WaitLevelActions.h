@@ -16,9 +16,8 @@ public:
     void OnExitAction() override;
 
 private:
+    /// Taps on the interface come back at once; the guests' timers run again as the action is left.
     void Chosen();
-    /// Touch detection and the guests' timers, as they were.
-    void GiveBack();
 
     Ref<CheckInLocation> desk;
     bool holding = false;
