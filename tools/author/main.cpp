@@ -116,7 +116,7 @@ void WriteStarTargets(const Options& options) {
 }  // namespace
 }  // namespace velmora
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace velmora;
     Options options;
     CLI::App cli("Writes a hotel's levels from its curve, and measures them, by playing them with the bot.");
@@ -132,19 +132,17 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     Log::SetLevel(Log::Level::Warning);
-    try {
-        if (write->parsed()) {
-            Write(options);
-        } else if (star->parsed()) {
-            WriteStarTargets(options);
-        } else if (check->parsed()) {
-            Check(options, LoadCurve(options));
-        } else {
-            Measure(options);
-        }
-        return EXIT_SUCCESS;
-    } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
-        return EXIT_FAILURE;
+    if (write->parsed()) {
+        Write(options);
+    } else if (star->parsed()) {
+        WriteStarTargets(options);
+    } else if (check->parsed()) {
+        Check(options, LoadCurve(options));
+    } else {
+        Measure(options);
     }
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    velmora::Log::Error("{}", error.what());
+    return EXIT_FAILURE;
 }

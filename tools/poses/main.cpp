@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <iostream>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Screen.h"
@@ -73,7 +74,7 @@ void WriteSheet(SheetOptions options) {
 }  // namespace
 }  // namespace velmora
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace velmora;
     SheetOptions options;
     CLI::App command("Draws a sheet of a rig's poses.");
@@ -91,4 +92,8 @@ int main(int argc, char** argv) {
         Log::Error("{}", error.what());
     }
     return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    // The options themselves could not be set up.
+    std::cerr << "velmora-poses: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }

@@ -46,7 +46,7 @@ int BakeOutput::Finish() {
     std::string journal;
     for (const auto& [name, key] : keys) {
         if (claimed.contains(name)) {
-            journal += key + " " + name + "\n";
+            journal.append(key).append(" ").append(name).append("\n");
             continue;
         }
         fs::remove(folder / name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <ranges>
 
 namespace velmora {
 
@@ -64,10 +65,10 @@ double MidiLength(std::string_view midi) {
     const long step = ticksPerBeat / 4;
     end = (end + step / 2) / step * step;
     double microseconds = 0;
-    for (auto tempo = tempos.rbegin(); tempo != tempos.rend(); ++tempo) {
-        if (tempo->first >= end) continue;
-        microseconds += double(end - tempo->first) * tempo->second / ticksPerBeat;
-        end = tempo->first;
+    for (const auto& [tick, tempo] : std::views::reverse(tempos)) {
+        if (tick >= end) continue;
+        microseconds += double(end - tick) * tempo / ticksPerBeat;
+        end = tick;
     }
     return microseconds / 1e6;
 }

@@ -13,7 +13,7 @@ namespace {
 void ApplyDirective(SoundSource& sound, const std::string& word, int line) {
     const size_t equals = word.find('=');
     const std::string name = word.substr(0, equals);
-    const double number = equals == word.npos ? 0 : ParseNumber(word.substr(equals + 1)).value_or(0);
+    const double number = equals == std::string::npos ? 0 : ParseNumber(word.substr(equals + 1)).value_or(0);
     if (word == "loop" || (name == "loop" && number >= 0.01)) {
         sound.loop = true;
         sound.length = number;
@@ -34,7 +34,7 @@ void ApplyDirective(SoundSource& sound, const std::string& word, int line) {
 
 void ReadLine(SoundSource& sound, const std::string& text, int line) {
     const size_t comment = text.find(sound.IsScore() ? '%' : '#');
-    const auto remark = SplitWords(comment == text.npos ? "" : text.substr(comment + 1));
+    const auto remark = SplitWords(comment == std::string::npos ? "" : text.substr(comment + 1));
     if (!remark.empty() && remark[0] == "bake:") {
         for (size_t i = 1; i < remark.size(); ++i) ApplyDirective(sound, remark[i], line);
     } else if (!remark.empty() && remark[0] == "mix:") {
