@@ -20,6 +20,14 @@ BOOST_DESCRIBE_STRUCT(ItemSprite, (), (id, name, description, sprites, descripti
 
 struct UpgradeInfoSprite {
     std::vector<ItemSprite> data;
+
+    /// The art of item `id`, or null for an item that has none.
+    const ItemSprite* Find(int id) const {
+        for (const ItemSprite& each : data) {
+            if (each.id == id) return &each;
+        }
+        return nullptr;
+    }
 };
 BOOST_DESCRIBE_STRUCT(UpgradeInfoSprite, (), (data))
 

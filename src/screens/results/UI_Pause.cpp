@@ -22,7 +22,7 @@ bool& UI_Pause::isEnableQuitButton() {
 
 void UI_Pause::StartLayer() {
     AbsUICanvas::StartLayer();
-    btnContinues->onClick.Add(this, &UI_Pause::Close);
+    btnContinues->onClick.Add(this, &UI_Pause::OnClickContinue);
     btnQuit->onClick.Add(this, &UI_Pause::OnClickQuit);
 }
 
@@ -38,6 +38,10 @@ void UI_Pause::ShowLayer() {
 
 void UI_Pause::UnPauseAfterClose() {
     GamePlayController::Instance()->Pause(false);
+}
+
+void UI_Pause::OnClickContinue() {
+    Close();
 }
 
 void UI_Pause::OnClickQuit() {

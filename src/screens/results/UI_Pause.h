@@ -17,6 +17,7 @@ public:
     void ShowLayer() override;
 
 private:
+    void OnClickContinue();
     void OnClickQuit();
     static void UnPauseAfterClose();
 

@@ -36,9 +36,9 @@ void GlobalFunction::DoAnimationShowNewItem() {
 }
 
 Task GlobalFunction::ShowNewItem() {
-    std::vector<Upgradeable*> tagged;
+    std::vector<Upgradeable*> listUpgradeObject;
     for (Upgradeable* each : Scenes::FindAll<Upgradeable>()) {
-        if (each->Object().tag == Upgradeable::kTag) tagged.push_back(each);
+        if (each->Object().tag == Upgradeable::kTag) listUpgradeObject.push_back(each);
     }
     final.clear();
     manual.clear();
@@ -50,7 +50,7 @@ Task GlobalFunction::ShowNewItem() {
         } else if (AutoMachine* machine = map->GetAutoMachineHasItemId(id)) {
             if (Upgradeable* product = machine->storage->GetFirstItemInList()) autoShown.emplace_back(product);
         } else {
-            for (Upgradeable* each : tagged) {
+            for (Upgradeable* each : listUpgradeObject) {
                 if (each->id == id) final.emplace_back(each);
             }
         }

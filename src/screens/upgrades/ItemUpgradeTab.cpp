@@ -29,13 +29,6 @@ constexpr float kCarDrive = 1.5f;
 constexpr Vec2 kCarAtRest{0, 17.5f};
 constexpr float kStaticCarY = 19;
 
-const ItemSprite* ArtOf(int id) {
-    for (const ItemSprite& each : GameDataManager::Instance()->GetUpgradeInfoSprite().data) {
-        if (each.id == id) return &each;
-    }
-    return nullptr;
-}
-
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -48,9 +41,17 @@ void SetShown(const Ref<Button>& button, bool shown) {
     button->Object().SetActive(shown);
 }
 
+struct TabEvents {
+    Event<int, int> onUpgradeFinish;
+};
+
 }  // namespace
 
 int ItemUpgradeTab::minDuration = kDefaultMinDuration;
+
+Event<int, int>& ItemUpgradeTab::onUpgradeFinish() {
+    return AppState<TabEvents>().onUpgradeFinish;
+}
 
 void ItemUpgradeTab::SetCatalog(PopupCatalog* catalog) {
     _catalog = catalog;

@@ -3,8 +3,10 @@
 #include <functional>
 
 #include "data/hotel/ItemData.h"
+#include "data/hotel/UpgradeInfoSprite.h"
 #include "data/save/Progress.h"
 #include "engine/assets/Sprite.h"
+#include "engine/core/Event.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Button.h"
@@ -38,6 +40,9 @@ public:
     void WatchAdSpeedUp(Bought callback);
     void UpdateWatchAdButton();
     static void ShowShop();
+    /// Item id and tier. Declared for listeners of the tab, but nothing raises it: a finished tier is told by the
+    /// engine's `onComplete`.
+    static Event<int, int>& onUpgradeFinish();
 
     void OnCountdown(int id, int64_t count, std::string name);
     void OnCountComplete(int id, std::string name);
@@ -48,6 +53,8 @@ public:
     Vec2 SpeedUpButtonPosition() const;
 
     static int minDuration;
+    /// The hotel's catalogue art, handed over by the catalogue as it fills.
+    const UpgradeInfoSprite* infoSprite = nullptr;
     /// Seconds in which a second tap on a buying button is taken for the same tap.
     static constexpr double kTapGuard = 0.4;
 
@@ -70,6 +77,7 @@ private:
     void ShowTier(int tier);
     Sprite TierSprite(int tier) const;
     std::string NameKey() const;
+    const ItemSprite* ArtOf(int id) const { return infoSprite ? infoSprite->Find(id) : nullptr; }
     float BarWidth() const;
 
     Ref<Text> _itemName, _deliveryText, _deliveryTimeText, _coinAmountText, _gemAmountText, _description,

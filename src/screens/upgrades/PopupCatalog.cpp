@@ -71,6 +71,7 @@ Task PopupCatalog::Build(int itemID) {
     SceneObject& content = _itemContent->Object();
     Extended::RemoveAllChild(&content);
     _listItem.clear();
+    _itemUpgradeContainer->infoSprite = &GameDataManager::Instance()->GetUpgradeInfoSprite();
     for (const ItemData* item : GameDataManager::Instance()->GetListItem()) {
         UpgradeItem& row = _upgradeItemPrefabs.Instantiate<UpgradeItem>(&content);
         row.Object().name = "row_" + item->name;

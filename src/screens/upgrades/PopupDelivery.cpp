@@ -42,10 +42,7 @@ void ItemDelivery::Init(Sprite sprite, int itemId) {
     image->sprite = sprite;
     image->SetNativeSize();
     if (label) {
-        const ItemSprite* art = nullptr;
-        for (const ItemSprite& each : GameDataManager::Instance()->GetUpgradeInfoSprite().data) {
-            if (each.id == itemId) art = &each;
-        }
+        const ItemSprite* art = GameDataManager::Instance()->GetUpgradeInfoSprite().Find(itemId);
         if (art) label->SetText(Localized(art->name));
     }
 }
@@ -73,6 +70,8 @@ void PopupDelivery::Init(const Items& listGlobalUpgrade, Action onOkay) {
     listItem.clear();
     _listUpgrade.clear();
     isReceived = false;
+    // Taken at each filling rather than once: the layer may outlive a change of hotel.
+    _infoSprite = &GameDataManager::Instance()->GetUpgradeInfoSprite();
 
     SceneObject& row = _upgradedItem->Object();
     row.SetActive(false);
@@ -96,9 +95,8 @@ void PopupDelivery::Init(const Items& listGlobalUpgrade, Action onOkay) {
 }
 
 Sprite PopupDelivery::TierPicture(int id, int tier) const {
-    for (const ItemSprite& each : GameDataManager::Instance()->GetUpgradeInfoSprite().data) {
-        if (each.id == id && tier >= 0 && static_cast<size_t>(tier) < each.sprites.size()) return each.sprites[tier];
-    }
+    const ItemSprite* art = _infoSprite ? _infoSprite->Find(id) : nullptr;
+    if (art && tier >= 0 && static_cast<size_t>(tier) < art->sprites.size()) return art->sprites[tier];
     return {};
 }
 

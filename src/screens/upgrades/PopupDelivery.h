@@ -78,6 +78,8 @@ private:
     /// [0] the parcel's drop, [1] the row's rise.
     std::vector<Vec2> basePos, targetPos;
 
+    /// The hotel's tier pictures.
+    const UpgradeInfoSprite* _infoSprite = nullptr;
     Action callback;
     int childIndex = 0;
     Items _listUpgrade;

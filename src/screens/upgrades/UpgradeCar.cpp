@@ -35,9 +35,8 @@ void UpgradeCar::Init(int itemId, int64_t count, std::string itemName) {
     if (!icon) return;
     // The picture of the tier on its way.
     const int next = UserDataManager::GetItemTier(id) + 1;
-    for (const ItemSprite& art : GameDataManager::Instance()->GetUpgradeInfoSprite().data) {
-        if (art.id == id && next < static_cast<int>(art.sprites.size())) icon->sprite = art.sprites[next];
-    }
+    const ItemSprite* art = GameDataManager::Instance()->GetUpgradeInfoSprite().Find(id);
+    if (art && next < static_cast<int>(art->sprites.size())) icon->sprite = art->sprites[next];
 }
 
 void UpgradeCar::OnCountdown(int itemId, int64_t count, std::string itemName) {

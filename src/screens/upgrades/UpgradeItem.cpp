@@ -17,13 +17,6 @@ constexpr float kSlide = 15;
 constexpr float kSlideTime = 0.2f;
 constexpr float kPulse = 1;
 
-const ItemSprite* ArtOf(int id) {
-    for (const ItemSprite& each : GameDataManager::Instance()->GetUpgradeInfoSprite().data) {
-        if (each.id == id) return &each;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void UpgradeDot::SetUpgraded() {
@@ -42,7 +35,7 @@ void UpgradeDot::SetUpgrading() {
 
 void UpgradeItem::Init(const ItemData& data, bool isChoosing) {
     _data = &data;
-    const ItemSprite* art = ArtOf(data.id);
+    const ItemSprite* art = GameDataManager::Instance()->GetUpgradeInfoSprite().Find(data.id);
     _name->SetText(Localized(art ? art->name : data.name));
     Extended::RemoveAllChild(_upgradeDot.Get());
     listUpgradeDot.clear();
