@@ -66,7 +66,7 @@ void UI_Lobby::StartLayer() {
     btnPlay->onClick.Add(this, &UI_Lobby::OnClickPlay);
     if (watchVideoIcon) watchVideoIcon->Init();
     if (btnHotSeasonLobby) btnHotSeasonLobby->Init();
-    if (popUpSaleManager) popUpSaleManager->Init();
+    if (_popUpSaleManager) _popUpSaleManager->Init();
     if (hotSeasonManager) hotSeasonManager->Init();
     chapterChestController->Initialized();
 }
@@ -111,7 +111,7 @@ void UI_Lobby::RefreshHotelButton() {
     const bool shown = UserDataManager::GetCurrentLevel() > kHotelButtonLevel ||
                        UserDataManager::GetCurrentRegion() != 0 || UserDataManager::GetCurrentLocation() != 0;
     _buttonMyHotel->Object().SetActive(shown);
-    if (MyHotelButton* badge = _buttonMyHotel->Object().Get<MyHotelButton>()) badge->Refresh();
+    if (myHotelButton) myHotelButton->Refresh();
 }
 
 void UI_Lobby::RefreshPlayButton() {
@@ -135,7 +135,7 @@ void UI_Lobby::ReloadLayer() {
 
 void UI_Lobby::UpdateEachSecond() {
     AbsUICanvas::UpdateEachSecond();
-    if (popUpSaleManager) popUpSaleManager->UpdateEachSecond();
+    if (_popUpSaleManager) _popUpSaleManager->UpdateEachSecond();
 }
 
 void UI_Lobby::SpecialMoveIn() {

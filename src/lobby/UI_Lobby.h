@@ -12,6 +12,7 @@ namespace velmora {
 class ChapterChestController;
 class ButtonHotSeasonLobby;
 class HotSeasonManager;
+class MyHotelButton;
 class PopUpSaleManager;
 class Image;
 class LocalizeText;
@@ -87,7 +88,9 @@ private:
     OptionalRef<WatchVideoIcon> watchVideoIcon;
     OptionalRef<ButtonHotSeasonLobby> btnHotSeasonLobby;
     OptionalRef<HotSeasonManager> hotSeasonManager;
-    OptionalRef<PopUpSaleManager> popUpSaleManager;
+    OptionalRef<PopUpSaleManager> _popUpSaleManager;
+    /// The badge on the hotel button.
+    OptionalRef<MyHotelButton> myHotelButton;
     Vec2 restScale{1};
     bool isCheckingChests = false;
 
@@ -95,7 +98,7 @@ private:
                          (levelButtonText, playButton, playButtonSprite, playButtonPressedSprite, lockBG,
                           upgradeCarPrefabs, upgradeCarScroll, _buttonMyHotel, btnUpgrade, btnPlay, btnSetting,
                           _uiLayoutUpdate, _playButtonAnimation, chapterChestController, watchVideoIcon,
-                          btnHotSeasonLobby, hotSeasonManager, popUpSaleManager))
+                          btnHotSeasonLobby, hotSeasonManager, _popUpSaleManager, myHotelButton))
 };
 
 }  // namespace velmora

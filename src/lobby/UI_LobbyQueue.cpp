@@ -45,7 +45,7 @@ void UI_Lobby::CheckIfUnlockNewHotel() {
 void UI_Lobby::OnChestsChecked() {
     isCheckingChests = false;
     if (!UI_DailyGift::IsReceivedGiftToday()) UICanvasController::Instance()->ShowLayerToQueueCache(UICanvasKey::DAILY);
-    if (popUpSaleManager) popUpSaleManager->RefreshPack();
+    if (_popUpSaleManager) _popUpSaleManager->RefreshPack();
     CheckIfUnlockNewHotel();
     PopupCatalog::CheckShowCatalogAtLobby();
     if (const auto upgrades = GlobalFunction::Instance()) upgrades->CheckShowDeliveryPopup();

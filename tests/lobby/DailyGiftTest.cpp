@@ -34,10 +34,10 @@ TEST_F(DailyGiftTest, TheNextDayShowsTheDaysTakenAndADayMissedClearsThem) {
     EXPECT_EQ(Cards(), "xxo--");
     ClaimAndComeBack(1);
     EXPECT_EQ(Cards(), "xxxo-");
-    EXPECT_EQ(UI_DailyGift::DayIndex(), 3);
+    EXPECT_EQ(UI_DailyGift::_dayDailyGift(), 3);
     ClaimAndComeBack(2);
     EXPECT_EQ(Cards(), "o----");
-    EXPECT_EQ(UI_DailyGift::DayIndex(), 0);
+    EXPECT_EQ(UI_DailyGift::_dayDailyGift(), 0);
 }
 
 }  // namespace

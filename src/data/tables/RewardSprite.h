@@ -28,4 +28,8 @@ struct RewardSprite {
 };
 BOOST_DESCRIBE_STRUCT(RewardSprite, (), (data))
 
+/// The sale screens and the new-hotel popup draw their rewards from the same kind of table.
+using PopUpSaleResource = RewardSprite;
+using UnlockNewHotelResource = RewardSprite;
+
 }  // namespace velmora

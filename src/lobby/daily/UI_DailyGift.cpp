@@ -83,11 +83,11 @@ void UI_DailyGift::SetDayAfterLastTimePlay(int day) {
     }
 }
 
-int UI_DailyGift::DayIndex() {
+int UI_DailyGift::_dayDailyGift() {
     return PlayerPrefs::GetInt(KEY_DAILY_SAVE_DAY_INDEX, 0);
 }
 
-void UI_DailyGift::SetDayIndex(int value) {
+void UI_DailyGift::_dayDailyGift(int value) {
     PlayerPrefs::SetInt(KEY_DAILY_SAVE_DAY_INDEX, std::min(value, kLastDay));
 }
 
@@ -125,8 +125,8 @@ void UI_DailyGift::ShowLayer() {
 }
 
 void UI_DailyGift::UpdateState() {
-    if (!PlayerPrefsX::GetBool(KEY_DAILY_STILL_HAVE_DAY_STREAK, false)) SetDayIndex(0);
-    const int today = DayIndex();
+    if (!PlayerPrefsX::GetBool(KEY_DAILY_STILL_HAVE_DAY_STREAK, false)) _dayDailyGift(0);
+    const int today = _dayDailyGift();
     const bool received = IsReceivedGiftToday();
     for (size_t day = 0; day < listDailyGift.size(); ++day) {
         const int index = static_cast<int>(day);
@@ -140,7 +140,7 @@ void UI_DailyGift::OnClickClaim() {
     // A second tap within the same frame, or the video's answer after a claim, pays nothing more.
     if (isClaimed || IsReceivedGiftToday()) return;
     isClaimed = true;
-    const int today = std::clamp(DayIndex(), 0, static_cast<int>(listDataDay.size()) - 1);
+    const int today = std::clamp(_dayDailyGift(), 0, static_cast<int>(listDataDay.size()) - 1);
     _tweenDaily.Kill();
     allowDestroy = true;
     const SceneObject& card =
@@ -150,7 +150,7 @@ void UI_DailyGift::OnClickClaim() {
         UserDataManager::UpdateUserAsset(reward.rewardType, reward.amount * amountFactor, SourceCurrency::DAILY);
         FlyToWallet(*this, reward.rewardType, card);
     }
-    SetDayIndex(today + 1);
+    _dayDailyGift(today + 1);
     DelayedCall(this, kCloseDelay, [this] { Close(); });
     PlayerPrefsX::SetBool(KEY_DAILY_STILL_HAVE_DAY_STREAK, true);
     PlayerPrefsX::SetBool(KEY_DAILY_RECEIVED_GIFT_TODAY, true);

@@ -52,9 +52,9 @@ public:
     static bool IsReceivedGiftToday();
     /// A day-change handler; `day` is the whole days since the last start.
     static void SetDayAfterLastTimePlay(int day);
-    /// The next day to take, from 0.
-    static int DayIndex();
-    static void SetDayIndex(int value);
+    /// The next day to take, from 0; it is stored at most 4.
+    static int _dayDailyGift();
+    static void _dayDailyGift(int value);
 
     void StartLayer() override;
     void ShowLayer() override;

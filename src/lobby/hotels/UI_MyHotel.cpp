@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Carousel.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "lobby/hotels/MyHotelScrollView.h"
 #include "platform/SaveStore.h"
@@ -148,6 +149,7 @@ void UI_MyHotel::OnStartDrag() {
     objPanelReward->SetActive(false);
     btnNext->Object().SetActive(false);
     btnPrev->Object().SetActive(false);
+    if (interactPanel) interactPanel->touchable = false;
 }
 
 void UI_MyHotel::OnEndDrag() {
@@ -155,6 +157,7 @@ void UI_MyHotel::OnEndDrag() {
     objPanelReward->SetActive(currentHotel && IsThisHotelUnlocked(currentHotel->id));
     btnNext->Object().SetActive(currentIndex < currentRegion->GetLenghtHotel() - 1);
     btnPrev->Object().SetActive(currentIndex > 0);
+    if (interactPanel) interactPanel->touchable = true;
 }
 
 void UI_MyHotel::OnClickRewardIndex() {

@@ -8,6 +8,7 @@
 
 namespace velmora {
 
+class Image;
 class LocalizeText;
 class MyHotelScrollView;
 class Text;
@@ -63,6 +64,8 @@ private:
     Ref<LocalizeText> txtHotelName, txtProgress;
     Ref<MyHotelScrollView> scrollView;
     Ref<Button> btnNextRegion, btnInforLevel, btnNext, btnPrev;
+    /// Takes the taps that fall beside the hotels, but none while the carousel is dragged.
+    OptionalRef<Image> interactPanel;
 
     const MyHotelData* currentHotel = nullptr;
     int currentIndex = 0;
@@ -71,7 +74,7 @@ private:
 
     BOOST_DESCRIBE_CLASS(UI_MyHotel, (AbsUICanvas), (), (),
                          (myHotelResource, txtReward, objPanelReward, objPanelTalk, objRewardCoin, txtHotelName,
-                          txtProgress, scrollView, btnNextRegion, btnInforLevel, btnNext, btnPrev))
+                          txtProgress, scrollView, btnNextRegion, btnInforLevel, btnNext, btnPrev, interactPanel))
 };
 
 /// The lobby's hotel button, with a badge while a hotel's coins are ready.

@@ -35,7 +35,7 @@ private:
     ObjectTemplate itemRewardPrefabs;
     Ref<Button> btnLetsGo;
     Ref<SceneObject> transfParent, trasnfGem;
-    Asset<RewardSprite> resource;
+    Asset<UnlockNewHotelResource> resource;
     Ref<LocalizeText> txtContent, txtHotelName;
     Ref<SceneObject> objBlock;
     /// The new hotel, as the carousel shows it.

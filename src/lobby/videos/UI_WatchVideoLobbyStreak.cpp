@@ -110,8 +110,8 @@ void UI_WatchVideoLobbyStreak::Reload() {
     btnWatchAds->Object().SetScale(1);
     const int done = StoredIndex();
     if (done >= StepCount()) {
-        txtContentShow->SetLanguageId("video_streak_out");
-        txtContentButton->SetLanguageId("video_streak_another");
+        txtContentShow->SetLanguageId(contentOutOfReward);
+        txtContentButton->SetLanguageId(contentButtonOutOfReward);
         objOnlyContent->SetActive(true);
         objWatchVideo->SetActive(false);
         btnWatchAds->onClick.Add(this, &UI_WatchVideoLobbyStreak::OpenOldWatchAds);
@@ -119,7 +119,7 @@ void UI_WatchVideoLobbyStreak::Reload() {
     }
     if (PlayerPrefs::HasKey(KEY_SAVE_TIME_COOLDOWN)) {
         if (PlayerPrefsX::GetDateTime(KEY_SAVE_TIME_COOLDOWN) > TimeManager::GetNow()) {
-            txtContentShow->SetLanguageId("video_streak_cooldown");
+            txtContentShow->SetLanguageId(contentCooldown);
             objOnlyContent->SetActive(true);
             objWatchVideo->SetActive(false);
             btnWatchAds->SetInteractable(false);
@@ -128,10 +128,10 @@ void UI_WatchVideoLobbyStreak::Reload() {
         }
         PlayerPrefs::DeleteKey(KEY_SAVE_TIME_COOLDOWN);
     }
-    txtContentShow->SetLanguageId("video_streak_normal");
+    txtContentShow->SetLanguageId(contentNormal);
     objOnlyContent->SetActive(false);
     objWatchVideo->SetActive(true);
-    txtContentButtonWatchAds->SetLanguageId("video_streak_watch");
+    txtContentButtonWatchAds->SetLanguageId(contentButtonNormal);
     btnWatchAds->onClick.Add(this, &UI_WatchVideoLobbyStreak::OnClickWatchAds);
     _tweenButtonWatchAds =
         ScaleTo(&btnWatchAds->Object(), kButtonPulse, kButtonPulseSeconds).SetLoops(kForever, LoopType::Yoyo);
@@ -192,7 +192,7 @@ void UI_WatchVideoLobbyStreak::UpdateEachSecond() {
         return;
     }
     const int seconds = static_cast<int>(std::ceil((end - now).TotalSeconds()));
-    txtContentButton->SetLanguageId("video_streak_after",
+    txtContentButton->SetLanguageId(contentButtonCooldown,
                                     StringHelper::ConverMinuteToTimeShowAtCounter(seconds / 60, seconds % 60));
 }
 

@@ -46,6 +46,13 @@ public:
     static constexpr std::string_view KEY_SAVE_TIME_COOLDOWN = "WATCH_VIDEO_STREAT_KEY_SAVE_TIME_COOLDOWN";
     static constexpr int kCooldownEvery = 5;
     static constexpr double kCooldownMinutes = 3;
+    /// Language ids of the popup's line and of its button in each state.
+    static constexpr std::string_view contentNormal = "video_streak_normal";
+    static constexpr std::string_view contentCooldown = "video_streak_cooldown";
+    static constexpr std::string_view contentOutOfReward = "video_streak_out";
+    static constexpr std::string_view contentButtonNormal = "video_streak_watch";
+    static constexpr std::string_view contentButtonCooldown = "video_streak_after";
+    static constexpr std::string_view contentButtonOutOfReward = "video_streak_another";
 
     /// A day-change handler: another day starts the row again.
     static void OnDayChange(int dayRange);

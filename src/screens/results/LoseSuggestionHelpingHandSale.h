@@ -34,7 +34,7 @@ private:
     OptionalRef<SceneObject> objChatTitle;
     /// The id of the pack on offer.
     int dataRewardHelpingHandSale = 0;
-    Asset<RewardSprite> _resource;
+    Asset<PopUpSaleResource> _resource;
 
     BOOST_DESCRIBE_CLASS(LoseSuggestionHelpingHandSale, (LoseSuggestionBaseElement), (), (),
                          (mascotTalk, txtChatBox, btnBuyPromotion, listRewardElement, objPanelReward, objButtonUpgrade,

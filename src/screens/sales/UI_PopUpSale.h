@@ -44,7 +44,7 @@ private:
     Ref<Image> imgPicture;
     Ref<SceneObject> objBuyItNow, objCountdown, objModelGirl, objModelBoy, objPopup;
     Ref<Button> btnBuy, btnYes, btnNo, btnClosePopUp;
-    Asset<RewardSprite> resource;
+    Asset<PopUpSaleResource> resource;
     std::vector<Ref<UI_RewardObject>> listRewardObject;
     OptionalRef<UILayoutUpdate> _uiLayoutUpdate;
     DateTime estimateTime;

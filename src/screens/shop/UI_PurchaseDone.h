@@ -22,7 +22,7 @@ public:
 
 private:
     std::vector<Ref<UI_RewardObject>> listRewardObject;
-    Asset<RewardSprite> resource;
+    Asset<PopUpSaleResource> resource;
     Ref<SceneObject> board;
 
     BOOST_DESCRIBE_CLASS(UI_PurchaseDone, (AbsUICanvas), (), (listRewardObject, resource, board), ())
