@@ -6,9 +6,15 @@
 #include "screens/shop/UI_Shop.h"
 #include "shell/language/LanguageManager.h"
 #include "shell/language/LocalizeText.h"
+#include "ui/bubbles/UI_Description.h"
 #include "ui/widgets/UI_RewardObject.h"
 
 namespace velmora {
+namespace {
+
+constexpr float kDiamondTellSeconds = 4;
+
+}  // namespace
 
 void SaleElement::SetSaleEnableState(bool isEnable) {
     lineObj->SetActive(isEnable);
@@ -66,6 +72,16 @@ void ShopElement::SetActive(bool isActive) {
 
 bool ShopElement::isActiving() const {
     return Object().IsActive();
+}
+
+void ShopElementBig::Init(UI_Shop* shop, Action action) {
+    ShopElement::Init(shop, std::move(action));
+    if (!btnDiamondDescription) return;
+    btnDiamondDescription->onClick.RemoveAll(this);
+    btnDiamondDescription->onClick.Add(this, [this] {
+        UI_Description::Instance()->ShowContent(RewardType::DIAMOND, BubblePoint(btnDiamondDescription->Object()),
+                                                kDiamondTellSeconds, true);
+    });
 }
 
 void ShopElementBig::SetData(Sprite icon, std::string_view packName, std::string_view value, std::string_view label) {

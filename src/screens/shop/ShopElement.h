@@ -63,6 +63,7 @@ private:
 /// A bundle's tile: a ribbon and the pack's extras in slots of their own.
 class ShopElementBig : public ShopElement {
 public:
+    void Init(UI_Shop* controller, Action actionOnClick) override;
     void SetData(Sprite icon, std::string_view packName, std::string_view value, std::string_view label) override;
     void ShowDataReward(int index, Sprite avatar, std::string_view amount, RewardType type);
 
@@ -71,9 +72,11 @@ private:
     ObjectTemplate objReward;
     Ref<SceneObject> objLabel;
     Ref<LocalizeText> txtLabel;
+    /// Tells what diamonds are for, on the tiles that have it.
+    OptionalRef<Button> btnDiamondDescription;
 
-    BOOST_DESCRIBE_CLASS(ShopElementBig, (ShopElement), (), (listPositionExtraReward, objReward, objLabel, txtLabel),
-                         ())
+    BOOST_DESCRIBE_CLASS(ShopElementBig, (ShopElement), (),
+                         (listPositionExtraReward, objReward, objLabel, txtLabel, btnDiamondDescription), ())
 
 protected:
     const std::vector<Ref<SceneObject>>& ExtraSlots() const { return listPositionExtraReward; }

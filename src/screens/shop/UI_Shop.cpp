@@ -112,8 +112,9 @@ void UI_Shop::UpdateSpecialButtonState() {
     if (!pack->listRewards.empty()) {
         specialElement->SetValueIcon(listRewardIcon->GetSpriteByType(pack->listRewards[0].rewardType));
     }
-    const InAppPurchaseController* store = InAppPurchaseController::Find();
-    specialElement->SetPrice(store ? store->GetPrice(pack->ProductId()).value_or("") : std::string());
+    const InAppPurchaseController* inAppController = InAppPurchaseController::Find();
+    specialElement->SetPrice(inAppController ? inAppController->GetPrice(pack->ProductId()).value_or("")
+                                             : std::string());
     for (size_t k = 1; k < pack->listRewards.size(); ++k) {
         const RewardElement& reward = pack->listRewards[k];
         specialElement->ShowDataReward(static_cast<int>(k - 1), listRewardIcon->GetSpriteByType(reward.rewardType),
@@ -145,20 +146,32 @@ void UI_Shop::HideLayer() {
 
 void UI_Shop::OnClickSpecialPack() {
     const ShopBankDataSpecialPack* pack = SpecialPack();
-    InAppPurchaseController* store = InAppPurchaseController::Find();
-    if (!pack || !store) return;
+    InAppPurchaseController* inAppController = InAppPurchaseController::Find();
+    if (!pack || !inAppController) return;
     // The sale pack's grant pays it and marks it bought; the answer shows what came and closes the offer here.
-    store->BuyProductID(
-        pack->ProductId(), WhileAlive(this, [this, rewards = pack->listRewards](const std::string&) {
-            UICanvasController::Instance()->ShowLayer<UI_PurchaseDone>(UICanvasKey::PURCHASE_DONE)->SetData(rewards);
-            specialElement->SetInteractiveButton(false);
-        }));
+    inAppController->BuyProductID(
+        pack->ProductId(),
+        WhileAlive(this, [this, rewards = pack->listRewards](const std::string&) { OnSpecialPackBuyDone(rewards); }));
+}
+
+void UI_Shop::OnSpecialPackBuyDone(const std::vector<RewardElement>& rewards) {
+    UICanvasController::Instance()->ShowLayer<UI_PurchaseDone>(UICanvasKey::PURCHASE_DONE)->SetData(rewards);
+    specialElement->SetInteractiveButton(false);
+}
+
+void UI_Shop::OnSmallPackBuyDone(const std::string& productId) {
+    ShopPacks::ShowPurchaseDone(productId);
+}
+
+void UI_Shop::OnBigPackBuyDone(const std::string& productId) {
+    ShopPacks::ShowPurchaseDone(productId);
 }
 
 void UI_Shop::RefreshPrices() {
-    const InAppPurchaseController* store = InAppPurchaseController::Find();
-    const auto price = [store](const ShopBankDataPack& pack) {
-        return store ? store->GetPrice(ProductDefine::IdOf(pack.indexInApp)).value_or("") : std::string();
+    const InAppPurchaseController* inAppController = InAppPurchaseController::Find();
+    const auto price = [inAppController](const ShopBankDataPack& pack) {
+        return inAppController ? inAppController->GetPrice(ProductDefine::IdOf(pack.indexInApp)).value_or("")
+                               : std::string();
     };
     for (size_t j = 0; j < listSmallElement.size() && j < resource->listPackSmall.size(); ++j) {
         listSmallElement[j]->SetPrice(price(*resource->listPackSmall[j]));
@@ -175,18 +188,19 @@ void UI_Shop::SetWeekendDecoration(bool isWeekend) {
 
 void UI_Shop::OnClickSmallPack(int index) {
     indexSmallPack = index;
-    Buy(*resource->listPackSmall.at(static_cast<size_t>(index)));
+    Buy(*resource->listPackSmall.at(static_cast<size_t>(index)), &UI_Shop::OnSmallPackBuyDone);
 }
 
 void UI_Shop::OnClickBigPack(int index) {
     indexBigPack = index;
-    Buy(*resource->listPackBig.at(static_cast<size_t>(index)));
+    Buy(*resource->listPackBig.at(static_cast<size_t>(index)), &UI_Shop::OnBigPackBuyDone);
 }
 
-void UI_Shop::Buy(const ShopBankDataPack& pack) {
-    // The store pays the pack through the grant of its product; the answer only shows what came.
-    if (InAppPurchaseController* store = InAppPurchaseController::Find()) {
-        store->BuyProductID(ProductDefine::IdOf(pack.indexInApp), &ShopPacks::ShowPurchaseDone);
+void UI_Shop::Buy(const ShopBankDataPack& pack, void (*onDone)(const std::string&)) {
+    // The store pays the pack through the grant of its product; the answer only shows what came, and finds the pack
+    // by the product, as the shop may have closed meanwhile.
+    if (InAppPurchaseController* inAppController = InAppPurchaseController::Find()) {
+        inAppController->BuyProductID(ProductDefine::IdOf(pack.indexInApp), onDone);
     }
 }
 

@@ -35,6 +35,10 @@ public:
     void OnClickSmallPack(int index);
     void OnClickBigPack(int index);
     void OnClickSpecialPack();
+    /// The answers of the store: what came shows, the store having paid it already.
+    static void OnSmallPackBuyDone(const std::string& productId);
+    static void OnBigPackBuyDone(const std::string& productId);
+    void OnSpecialPackBuyDone(const std::vector<RewardElement>& rewards);
     void OnClickMoreOffer();
 
     /// Every tile is out, the more-offers button gone.
@@ -47,7 +51,7 @@ private:
     const ShopBankDataSpecialPack* SpecialPack() const;
     void RefreshPrices();
     void SetWeekendDecoration(bool isWeekend);
-    void Buy(const ShopBankDataPack& pack);
+    void Buy(const ShopBankDataPack& pack, void (*onDone)(const std::string&));
     Task ExpandOffers();
 
     Asset<ShopResource> resource;

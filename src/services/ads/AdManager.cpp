@@ -30,15 +30,15 @@ float AdManager::RetryDelay(int attempt) {
 void AdManager::OnCreate() {
     SingletonMonoBehavior::OnCreate();
     const ServiceSettings& settings = AppService<ServiceSettings>();
-    maxSdkKey = settings.adSdkKey;
-    interstitialAdUnitId = settings.adInterstitialUnit;
-    rewardedAdUnitId = settings.adRewardedUnit;
-    bannerAdUnitId = settings.adBannerUnit;
+    MaxSdkKey = settings.adSdkKey;
+    InterstitialAdUnitId = settings.adInterstitialUnit;
+    RewardedAdUnitId = settings.adRewardedUnit;
+    BannerAdUnitId = settings.adBannerUnit;
 }
 
 void AdManager::OnStart() {
     Ads().onInitialized.Add(this, &AdManager::OnSdkInitialized);
-    Ads().SetSdkKey(maxSdkKey);
+    Ads().SetSdkKey(MaxSdkKey);
     StartRoutine(InitializeUntilReady());
 }
 
@@ -105,11 +105,11 @@ void AdManager::LoadRewardedAd() {
     if (isRequestingReward) return;
     isRequestingReward = true;
     Log::Info("Loading Reward...");
-    Ads().LoadRewardedAd(rewardedAdUnitId);
+    Ads().LoadRewardedAd(RewardedAdUnitId);
 }
 
 bool AdManager::IsRewardVideoLoaded(std::string_view /*placement*/) {
-    if (Ads().IsRewardedAdReady(rewardedAdUnitId)) return true;
+    if (Ads().IsRewardedAdReady(RewardedAdUnitId)) return true;
     LoadRewardedAd();
     return false;
 }
@@ -118,7 +118,7 @@ void AdManager::ShowRewardVideo(std::string_view /*placement*/, OnClosed actionC
     Answer(false);  // The show before it, if still open, is given up.
     isInterShowing = true;
     _actionCloseAd = std::move(actionCloseAd);
-    Ads().ShowRewardedAd(rewardedAdUnitId);
+    Ads().ShowRewardedAd(RewardedAdUnitId);
 }
 
 void AdManager::Answer(bool earned) {
@@ -169,18 +169,18 @@ void AdManager::LoadInterstitial() {
     if (isRequestingInter) return;
     isRequestingInter = true;
     Log::Info("Loading Inter...");
-    Ads().LoadInterstitial(interstitialAdUnitId);
+    Ads().LoadInterstitial(InterstitialAdUnitId);
 }
 
 bool AdManager::IsInterstitialLoaded() {
-    if (Ads().IsInterstitialReady(interstitialAdUnitId)) return true;
+    if (Ads().IsInterstitialReady(InterstitialAdUnitId)) return true;
     LoadInterstitial();
     return false;
 }
 
 void AdManager::ShowInterstitial() {
     isInterShowing = true;
-    Ads().ShowInterstitial(interstitialAdUnitId);
+    Ads().ShowInterstitial(InterstitialAdUnitId);
 }
 
 void AdManager::InitializeBannerAds() {
@@ -193,12 +193,12 @@ void AdManager::InitializeBannerAds() {
         Log::Info("Banner ad revenue paid");
         ReportRevenue(info);
     });
-    Ads().CreateBanner(bannerAdUnitId);
+    Ads().CreateBanner(BannerAdUnitId);
 }
 
 void AdManager::ToggleBannerVisibility(bool isEnable) {
     isBannerShowing = isEnable;
-    isEnable ? Ads().ShowBanner(bannerAdUnitId) : Ads().HideBanner(bannerAdUnitId);
+    isEnable ? Ads().ShowBanner(BannerAdUnitId) : Ads().HideBanner(BannerAdUnitId);
 }
 
 void AdManager::ReportRevenue(const AdInfo& info) {

@@ -27,7 +27,7 @@ public:
     void ShowInterstitial();
     float GetLastTimeWatchAds() const { return lastTimeWatchInter; }
     void ToggleBannerVisibility(bool isEnable);
-    const std::string& GetAppKey() const { return maxSdkKey; }
+    const std::string& GetAppKey() const { return MaxSdkKey; }
     Event<> OnAdsWatchDone;
 
     bool isBannerShowing = false;
@@ -60,10 +60,11 @@ private:
     void EndShowing(bool wasRewarded);
     void LoadLater(float seconds, void (AdManager::*load)());
 
-    std::string maxSdkKey;
-    std::string interstitialAdUnitId;
-    std::string rewardedAdUnitId;
-    std::string bannerAdUnitId;
+    /// The ad account and its units, from the service settings.
+    std::string MaxSdkKey;
+    std::string InterstitialAdUnitId;
+    std::string RewardedAdUnitId;
+    std::string BannerAdUnitId;
     OnClosed _actionCloseAd;
 
     BOOST_DESCRIBE_CLASS(AdManager, (SingletonMonoBehavior<AdManager>), (), (), ())

@@ -5,7 +5,7 @@
 namespace velmora {
 namespace {
 
-Event<>& TapEvent(UI_TutorialPopUp& overlay, bool isMustClick) {
+UI_TutorialPopUp::OnClickDelegate& TapEvent(UI_TutorialPopUp& overlay, bool isMustClick) {
     return isMustClick ? overlay.On_ClickTutHighLight : overlay.On_ClickDarkPanel;
 }
 

@@ -58,8 +58,10 @@ public:
     /// False while taps pass through the overlay to the game below.
     bool IsRaycastTarget() const;
 
-    Event<> On_ClickDarkPanel;
-    Event<> On_ClickTutHighLight;
+    /// A tap on the dark panel, or on the highlight.
+    using OnClickDelegate = Event<>;
+    OnClickDelegate On_ClickDarkPanel;
+    OnClickDelegate On_ClickTutHighLight;
 
 private:
     void OnClickTut();
