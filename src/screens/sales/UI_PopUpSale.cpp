@@ -4,6 +4,8 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/sales/PopUpSaleManager.h"
+#include "screens/sales/WeekendSalePack.h"
+#include "screens/shop/ShopData.h"
 #include "screens/shop/UI_PurchaseDone.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/store/InAppPurchaseController.h"
@@ -140,6 +142,12 @@ void UI_WeekendSale::StartLayer() {
     AbsUICanvas::StartLayer();
     btnGoToShop->onClick.Add(this, &UI_WeekendSale::OnClickGoToShop);
     PlayerPrefsX::SetBool(KEY_SHOWED, true);
+}
+
+void UI_WeekendSale::ShowLayer() {
+    AbsUICanvas::ShowLayer();
+    const Asset<ShopResource> shop = Asset<ShopResource>::Load(ShopPacks::kResource);
+    for (const auto& card : listPacks) card->Show(*shop);
 }
 
 void UI_WeekendSale::OnClickGoToShop() {

@@ -14,6 +14,7 @@ class Image;
 class LocalizeText;
 class Text;
 class UILayoutUpdate;
+class WeekendSalePack;
 struct ShopBankDataSpecialPack;
 
 /// A sale pack on offer: its picture, its rewards, the discount, the former and the new price and, for a
@@ -66,12 +67,15 @@ public:
     static void OnDayChange(int day);
 
     void StartLayer() override;
+    void ShowLayer() override;
     void OnClickGoToShop();
 
 private:
     Ref<Button> btnGoToShop;
+    /// A few of the shop's diamond packs, with what the weekend makes of them.
+    std::vector<Ref<WeekendSalePack>> listPacks;
 
-    BOOST_DESCRIBE_CLASS(UI_WeekendSale, (AbsUICanvas), (), (), (btnGoToShop))
+    BOOST_DESCRIBE_CLASS(UI_WeekendSale, (AbsUICanvas), (), (), (btnGoToShop, listPacks))
 };
 
 }  // namespace velmora

@@ -135,12 +135,14 @@ TEST_F(SalesTest, OnlyAPackThatMayBeBoughtManyTimesComesBackAfterItsPurchase) {
     EXPECT_TRUE(PopUpSaleManager::IsThisPackBought(4));
 }
 
-// The weekend sale opens by itself once on each weekend day, and leads to the shop.
+// The weekend sale opens by itself once on each weekend day, shows some of the shop's diamond packs doubled with
+// their prices, and leads to the shop.
 TEST_F(SalesTest, TheWeekendSaleOpensOnceEachWeekendDayAndLeadsToTheShop) {
     const int today = static_cast<int>(TimeManager::GetNow().DayOfWeek());
     const int toSaturday = (static_cast<int>(Weekday::Saturday) - today + 7) % 7;
     ASSERT_TRUE(StartUntil((toSaturday == 0 ? 7 : toSaturday) * 1440, UICanvasKey::WEEKEND_SALE));
-    Drive("wait 1\n tap btnGoToShop\n until layers SHOP 3\n expect layers !WEEKEND_SALE");
+    Drive("wait 1\n expect texts 110\n expect texts 220\n expect texts $4.99\n expect texts 4800");
+    Drive("tap btnGoToShop\n until layers SHOP 3\n expect layers !WEEKEND_SALE");
     EXPECT_FALSE(StartUntil(60, UICanvasKey::WEEKEND_SALE));
     EXPECT_TRUE(StartUntil(1440, UICanvasKey::WEEKEND_SALE));
     EXPECT_FALSE(StartUntil(1440, UICanvasKey::WEEKEND_SALE));
