@@ -40,15 +40,15 @@ void UserDataManager::FirstCheck() {
 }
 
 bool UserDataManager::IsLoaded() {
-    return AppState<State>().userData.has_value();
+    return AppState<State>()._userData.has_value();
 }
 
 const std::optional<Hash>& UserDataManager::LoadLocalHash() {
-    return AppState<State>().hash = IoHelper::LoadHashData();
+    return AppState<State>()._hash = IoHelper::LoadHashData();
 }
 
 void UserDataManager::LoadLocalUserData() {
-    AppState<State>().userData = UserData{
+    AppState<State>()._userData = UserData{
         .info = Required(IoHelper::LoadUserInfo()),
         .asset = Required(IoHelper::LoadUserAsset()),
         .progress = Required(IoHelper::LoadGameProgress()),
@@ -61,7 +61,7 @@ void UserDataManager::RegisterNewUser() {
     AppService<SaveStore>().Transact([] {
         const DateTime today = TimeManager::GetNow().Date();
         PlayerPrefs::SetInt(DataConfig::KEY_DAY_OF_YEAR_START_PLAY, today.DayOfYear());
-        AppState<State>().userData =
+        AppState<State>()._userData =
             UserData{.asset = {.dailyGiftData = {.time = today}, .dailyBonus = {.time = today}}};
         AddNewRegion();
         UpdateUserAsset(RewardType::COIN, kStartingCoins, SourceCurrency::NEW_USER);
@@ -88,11 +88,11 @@ bool UserDataManager::UpdateHash(Hash hash) {
     }
     hash.deviceId = AppService<Device>().UniqueId();
     hash.saveTime = TimeManager::GetNow();
-    return IoHelper::SaveUserHash(AppState<State>().hash.emplace(std::move(hash)));
+    return IoHelper::SaveUserHash(AppState<State>()._hash.emplace(std::move(hash)));
 }
 
 UserData& UserDataManager::Data() {
-    std::optional<UserData>& data = AppState<State>().userData;
+    std::optional<UserData>& data = AppState<State>()._userData;
     if (!data) throw std::logic_error("the save is used before it is loaded");
     return *data;
 }

@@ -104,8 +104,8 @@ public:
 
 private:
     struct State {
-        std::optional<UserData> userData;
-        std::optional<Hash> hash;
+        std::optional<UserData> _userData;
+        std::optional<Hash> _hash;
     };
 
     static UserData& Data();

@@ -14,7 +14,6 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view kProgressKey = "loading_text";
-constexpr std::array kDots = {"   ", ".  ", ".. ", "..."};
 constexpr float kTimePerDot = 0.5f;
 constexpr float kLingerTime = 0.25f;
 
@@ -96,14 +95,14 @@ Task Loading::RunBar() {
         co_await Fade(fadeImageCanvas, 0, 1, fadeOutTime);
         co_await Fade(fadeImageCanvas, 1, 0, fadeInTime);
     }
-    for (float time = 0; time < fakeLoadingTime;) {
-        time += Time::Delta();
+    for (_loadingTime = 0; _loadingTime < fakeLoadingTime;) {
+        _loadingTime += Time::Delta();
         // The last frame passes the end: the text never shows more than 100 %.
-        const float progress = std::min(time / fakeLoadingTime, 1.0f);
+        const float progress = std::min(_loadingTime / fakeLoadingTime, 1.0f);
         SetProgress(progress);
         if (isProcessTextDisplay && processText) {
-            const size_t dot = static_cast<size_t>(time / kTimePerDot) % kDots.size();
-            processText->SetLanguageId(kProgressKey, std::lround(progress * 100), kDots[dot]);
+            const size_t dot = static_cast<size_t>(_loadingTime / kTimePerDot) % _listDot.size();
+            processText->SetLanguageId(kProgressKey, std::lround(progress * 100), _listDot[dot]);
         }
         co_await NextFrame();
     }

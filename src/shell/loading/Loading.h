@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/assets/Sprite.h"
 #include "engine/core/Event.h"
 #include "shell/singletons/SingletonMonoBehavior.h"
@@ -15,10 +17,13 @@ class LocalizeText;
 /// quickly the scenes come in.
 class Loading : public SingletonMonoBehavior<Loading> {
 public:
+    using OnDataLoaded = Event<>;
+    using OnLoadingFinish = Event<>;
+
     /// Raised once a load, when the scenes are in.
-    static Event<>& DataLoaded() { return AppState<Events>().dataLoaded; }
+    static OnDataLoaded& DataLoaded() { return AppState<Events>().dataLoaded; }
     /// Raised once a load, after `DataLoaded`, when the screen starts to go away.
-    static Event<>& LoadingComplete() { return AppState<Events>().loadingComplete; }
+    static OnLoadingFinish& LoadingComplete() { return AppState<Events>().loadingComplete; }
 
     /// Replaces the scenes with `scene`, adds `subScene` to it, then waits for the tasks.
     void Load(std::string scene, std::string subScene, std::vector<Task> taskList = {});
@@ -34,8 +39,12 @@ public:
 
 private:
     struct Events {
-        Event<> dataLoaded, loadingComplete;
+        OnDataLoaded dataLoaded;
+        OnLoadingFinish loadingComplete;
     };
+
+    /// The progress text's dots, one more each half second.
+    static constexpr std::array<const char*, 4> _listDot = {"   ", ".  ", ".. ", "..."};
 
     void OnCreate() override;
     Task LoadScenes(std::string scene, std::string subScene, std::vector<Task> taskList);
@@ -67,6 +76,8 @@ private:
     /// Folders of templates whose screens may first open in the middle of play: they are parsed while the bar runs.
     std::vector<std::string> readAheadTemplates;
 
+    /// The bar's time so far.
+    float _loadingTime = 0;
     bool _showTip = false;
     bool _isLoaded = false;
     std::vector<std::string> _tipList;

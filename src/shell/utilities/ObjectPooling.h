@@ -23,7 +23,7 @@ public:
         return object;
     }
 
-    void Store(T object) { m_objectStack.push_back(std::move(object)); }
+    void Store(T obj) { m_objectStack.push_back(std::move(obj)); }
 
 private:
     std::vector<T> m_objectStack;
