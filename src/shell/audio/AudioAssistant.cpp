@@ -27,8 +27,8 @@ void AudioAssistant::OnCreate() {
     SingletonMonoBehavior::OnCreate();
     if (IsGone()) return;
     random = Random(Random(Random::Shared()).Next());
-    ChangeMusicVolume(MusicVolume());
-    ChangeSFXVolume(SfxVolume());
+    ChangeMusicVolume(musicVolume());
+    ChangeSFXVolume(sfxVolume());
     StartTask(ClearMixBuffer());
     sfx_mode = PlayerPrefs::GetInt(kEffectsOffKey) == 1;
     sfx->SetMuted(sfx_mode);
@@ -76,7 +76,7 @@ void AudioAssistant::PlayMusic(NameMusic name, float delay, float delayStartFade
 Task AudioAssistant::CrossFade(AudioClip target, float delay, float delayStartFadeOut) {
     const int frames = FramesIn(delay);
     for (int frame = 0; music->Clip() && frame < frames; ++frame) {
-        music->SetVolume((delay - frame * timeUnScaleDentaTime) * MusicVolume());
+        music->SetVolume((delay - frame * timeUnScaleDentaTime) * musicVolume());
         co_await NextFrame();
     }
     music->SetClip(target);
@@ -86,10 +86,10 @@ Task AudioAssistant::CrossFade(AudioClip target, float delay, float delayStartFa
     music->SetVolume(0);
     if (!music->IsPlaying()) music->Play();
     for (int frame = 0; frame < frames; ++frame) {
-        music->SetVolume(frame * timeUnScaleDentaTime * MusicVolume());
+        music->SetVolume(frame * timeUnScaleDentaTime * musicVolume());
         co_await NextFrame();
     }
-    music->SetVolume(MusicVolume());
+    music->SetVolume(musicVolume());
 }
 
 void AudioAssistant::MuteMusic() {
@@ -101,7 +101,7 @@ void AudioAssistant::MuteMusic() {
 
 Task AudioAssistant::FadeToSwitch() {
     const float from = music->IsMuted() ? 0 : music->Volume();
-    const float to = mute ? 0 : MusicVolume();
+    const float to = mute ? 0 : musicVolume();
     music->SetVolume(from);
     music->SetMuted(false);
     for (float time = 0; time < kSwitchFadeTime; time += Time::UnscaledDelta()) {
@@ -118,22 +118,30 @@ void AudioAssistant::MuteSFX() {
     sfx->SetMuted(sfx_mode);
 }
 
-float AudioAssistant::MusicVolume() {
+float AudioAssistant::musicVolume() {
     return PlayerPrefs::GetFloat(KEY_MUSIC_VOLUME, kMusicVolume);
 }
 
-float AudioAssistant::SfxVolume() {
+void AudioAssistant::musicVolume(float value) {
+    PlayerPrefs::SetFloat(KEY_MUSIC_VOLUME, value);
+}
+
+float AudioAssistant::sfxVolume() {
     return PlayerPrefs::GetFloat(KEY_SFX_VOLUME, kSfxVolume);
 }
 
+void AudioAssistant::sfxVolume(float value) {
+    PlayerPrefs::SetFloat(KEY_SFX_VOLUME, value);
+}
+
 void AudioAssistant::ChangeMusicVolume(float volume) {
-    PlayerPrefs::SetFloat(KEY_MUSIC_VOLUME, volume == 0 ? 0 : kMusicVolume);
-    music->SetVolume(MusicVolume());
+    musicVolume(volume == 0 ? 0 : kMusicVolume);
+    music->SetVolume(musicVolume());
 }
 
 void AudioAssistant::ChangeSFXVolume(float volume) {
-    PlayerPrefs::SetFloat(KEY_SFX_VOLUME, volume == 0 ? 0 : kSfxVolume);
-    sfx->SetVolume(SfxVolume());
+    sfxVolume(volume == 0 ? 0 : kSfxVolume);
+    sfx->SetVolume(sfxVolume());
 }
 
 }  // namespace velmora

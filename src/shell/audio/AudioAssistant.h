@@ -33,8 +33,11 @@ public:
     bool IsMusicOff() const { return mute; }
     bool IsSfxOff() const { return sfx_mode; }
 
-    static float MusicVolume();
-    static float SfxVolume();
+    /// The stored volumes, or their defaults.
+    static float musicVolume();
+    static void musicVolume(float value);
+    static float sfxVolume();
+    static void sfxVolume(float value);
     /// Anything but 0 stands for the default volume.
     void ChangeMusicVolume(float volume);
     void ChangeSFXVolume(float volume);

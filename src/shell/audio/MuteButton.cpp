@@ -10,7 +10,8 @@ void MuteButton::Check(const ContentNode& at) const {
 }
 
 void MuteButton::OnCreate() {
-    Object().Get<Button>()->onClick.Add(this, &MuteButton::OnClickMuteButton);
+    btnClicker = Object().Get<Button>();
+    btnClicker->onClick.Add(this, &MuteButton::OnClickMuteButton);
 }
 
 void MuteButton::OnClickMuteButton() {

@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class Button;
 class ContentNode;
 
 /// Makes the button of its object the switch of the music or of the effects.
@@ -21,6 +22,8 @@ private:
     void OnCreate() override;
     void OnEnable() override { UpdateLable(); }
 
+    /// The button on its object.
+    Ref<Button> btnClicker;
     Ref<SceneObject> objOn;
     Ref<SceneObject> objOff;
     TypeVolumeButton typeVolumeButton = TypeVolumeButton::MUSIC;

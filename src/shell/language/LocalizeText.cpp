@@ -15,6 +15,11 @@ void LocalizeText::SetText() {
     text.style = manager->GetFontMaterial(_baseFont, _baseMaterial);
 }
 
+Text& LocalizeText::GetWidget() const {
+    if (!_txTmpText) _txTmpText = Object().Get<Text>();
+    return *_txTmpText;
+}
+
 void LocalizeText::Check(const ContentNode& at) const {
     if (!Object().Get<Text>()) at.Fail("expected a Text on the same object");
 }

@@ -19,7 +19,8 @@ public:
     void ReloadText() { SetText(); }
     void SetText();
 
-    Text& GetWidget() const { return *Object().Get<Text>(); }
+    /// The text on its object, found on first use.
+    Text& GetWidget() const;
 
     void Check(const ContentNode& at) const;
 
@@ -32,6 +33,7 @@ private:
 
     std::string languageId;
     std::vector<std::string> _param;
+    mutable Ref<Text> _txTmpText;
     Font _baseFont;
     TextStyle _baseMaterial;
     bool _isInit = false;

@@ -10,7 +10,7 @@ namespace {
 using ContentDefault = UI_Description::ContentDefault;
 
 /// The kinds of reward that have lines come first in both enumerations, in the same order.
-std::optional<ContentDefault> MapContent(RewardType type) {
+std::optional<ContentDefault> mapContent(RewardType type) {
     static_assert(static_cast<int>(RewardType::INFINITY_HEART) == static_cast<int>(ContentDefault::INFINITY_HEART));
     if (type > RewardType::INFINITY_HEART) return std::nullopt;
     return static_cast<ContentDefault>(type);
@@ -45,7 +45,7 @@ void UI_Description::ShowContent(ContentDefault contentDefault, BubblePoint posi
 void UI_Description::ShowContent(RewardType rewardType, BubblePoint position, float lifeTime, bool isSkippable,
                                  IndexTalkStaff indexTalk) {
     DescriptionTalkElement* bubble = BubbleOf(indexTalk);
-    const std::optional<ContentDefault> set = MapContent(rewardType);
+    const std::optional<ContentDefault> set = mapContent(rewardType);
     if (!bubble || !set) return;
 
     const int index = static_cast<int>(*set);

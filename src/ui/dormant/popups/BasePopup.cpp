@@ -15,7 +15,8 @@ constexpr float kBeyondEdge = 100;
 }  // namespace
 
 int& BasePopup::SortOrder() const {
-    return Ref(Object().Get<Canvas>())->sortOrder;
+    if (!_canvasPopup) _canvasPopup = Object().Get<Canvas>();
+    return _canvasPopup->sortOrder;
 }
 
 void BasePopup::Show(Action complete) {

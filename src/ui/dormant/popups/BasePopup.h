@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class Canvas;
 class PopupController;
 
 /// A popup of the older popup stack, which zooms or slides in and out. The game's screens are layers instead.
@@ -28,6 +29,8 @@ private:
     Vec2 Direction() const;
     void Closed();
 
+    /// The canvas on its object, found on first use.
+    mutable Ref<Canvas> _canvasPopup;
     Ref<PopupController> _popupController;
     Vec2 _startPosition{0};
 

@@ -12,8 +12,15 @@ constexpr int kOrderStep = 10;
 
 }  // namespace
 
+void PopupController::OnCreate() {
+    SingletonMonoBehavior::OnCreate();
+    // A popup may be shown before the stack has started.
+    _canvasPopup = Object().Get<Canvas>();
+}
+
 void PopupController::OnStart() {
-    Ref(shadowBackground->Get<Button>())->onClick.Add(this, &PopupController::OutSideClick);
+    _blackButton = shadowBackground->Get<Button>();
+    _blackButton->onClick.Add(this, &PopupController::OutSideClick);
 }
 
 void PopupController::OnFrame() {
@@ -37,7 +44,7 @@ void PopupController::ReleaseStack() {
 
 int PopupController::PlaceShadow(int steps) {
     const int order = _stackPopup.empty() ? 0 : _stackPopup.back()->SortOrder() + steps * kOrderStep;
-    Ref(Object().Get<Canvas>())->sortOrder = order;
+    _canvasPopup->sortOrder = order;
     shadowBackground->SetActive(order != 0);
     return order;
 }

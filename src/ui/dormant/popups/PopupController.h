@@ -5,6 +5,7 @@
 namespace velmora {
 
 class BasePopup;
+class Button;
 class Canvas;
 
 /// The older popup stack: it keeps a shadow just behind the top popup, and closes that on a tap outside or the back
@@ -22,6 +23,7 @@ protected:
     std::vector<Ref<BasePopup>> _stackPopup;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
     /// That many steps above the top popup, and hidden without one. Gives its sort order.
@@ -31,6 +33,9 @@ private:
     Ref<SceneObject> shadowBackground;
     Ref<Canvas> lockSceneCanvas;
     OptionalRef<SceneObject> popupContainer;
+    /// Its own canvas, and the shadow's button.
+    Ref<Canvas> _canvasPopup;
+    Ref<Button> _blackButton;
 
     BOOST_DESCRIBE_CLASS(PopupController, (SingletonMonoBehavior<PopupController>), (), (),
                          (shadowBackground, lockSceneCanvas, popupContainer))
