@@ -75,7 +75,7 @@ void GameScreens::ShowSecondChance(const SecondChance& offer, Action accept, Act
 
 void GameScreens::ShowWin(const LevelResults& results, bool isHardLevel) {
     Show<PopupWin>(UICanvasKey::POPUP_WIN)
-        ->Init(results.coinEarn, results.like, results.rightKey, results.happy, isHardLevel);
+        ->Init(results._totalCoinEarn, results._totalLike, results._totalRightKey, results._totalHappy, isHardLevel);
 }
 
 void GameScreens::ShowLose(int missionValue, MissionFailType failedCondition) {

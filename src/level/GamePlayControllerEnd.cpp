@@ -72,7 +72,7 @@ Task GamePlayController::Win() {
     co_await Seconds(kCheering);
 
     LevelResults paid = results;
-    paid.coinEarn = std::max(paid.coinEarn, 0);
+    paid._totalCoinEarn = std::max(paid._totalCoinEarn, 0);
     AppService<LevelScreens>().ShowWin(paid, _levelData.isHardLevel);
     UserDataManager::LocalSave();
 }
@@ -111,7 +111,8 @@ void GamePlayController::LoseBySubmission(MissionFailType condition) {
 
 void GamePlayController::ShowLoseScreen(MissionFailType condition) {
     // Patience penalties can bring the earnings below zero; a loss still never takes coins away.
-    UserDataManager::UpdateUserAsset(RewardType::COIN, std::max(results.coinEarn, 0) / 2, SourceCurrency::WIN_GAME);
+    UserDataManager::UpdateUserAsset(RewardType::COIN, std::max(results._totalCoinEarn, 0) / 2,
+                                     SourceCurrency::WIN_GAME);
     AppService<LevelScreens>().ShowLose(MissionProgress(), condition);
 }
 

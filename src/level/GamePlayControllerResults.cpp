@@ -11,21 +11,21 @@ void GamePlayController::ShowProgressOf(MissionType counted) {
 
 void GamePlayController::OnGuestPay(int value, Guest& guest, int value2) {
     if (value2 != 0) {
-        results.coinEarn += value2;
+        results._totalCoinEarn += value2;
         _gamePlayUi->DoubleMoney(value, value2, guest);
     } else {
-        results.coinEarn += value;
+        results._totalCoinEarn += value;
         _gamePlayUi->Money(value, guest);
     }
     ShowProgressOf(MissionType::Coin);
 }
 
 void GamePlayController::OnGuestReceiveKey(Guest& guest, bool isRightRoom) {
-    ++results.key;
+    ++results._totalKey;
     if (isRightRoom) {
         _gamePlayUi->ThankYou(guest);
         if (GameDataManager::Instance()->IsFeatureUnlock(FeatureType::CHECKIN_RIGHTKEY)) {
-            ++results.rightKey;
+            ++results._totalRightKey;
             ShowProgressOf(MissionType::CheckInRightKey);
         }
     }
@@ -33,13 +33,13 @@ void GamePlayController::OnGuestReceiveKey(Guest& guest, bool isRightRoom) {
 }
 
 void GamePlayController::OnLikeCallback(Guest& guest) {
-    ++results.like;
+    ++results._totalLike;
     _gamePlayUi->Like(guest, _levelData.missionType == MissionType::Like);
     ShowProgressOf(MissionType::Like);
 }
 
 void GamePlayController::OnHappyCallback(Guest& guest) {
-    ++results.happy;
+    ++results._totalHappy;
     _gamePlayUi->Happy(guest, _levelData.missionType == MissionType::Happy);
     ShowProgressOf(MissionType::Happy);
 }

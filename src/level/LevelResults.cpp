@@ -5,15 +5,15 @@ namespace velmora {
 int LevelResults::ValueOf(MissionType mission) const {
     switch (mission) {
         case MissionType::Coin:
-            return coinEarn;
+            return _totalCoinEarn;
         case MissionType::CheckIn:
-            return key;
+            return _totalKey;
         case MissionType::Like:
-            return like;
+            return _totalLike;
         case MissionType::Happy:
-            return happy;
+            return _totalHappy;
         case MissionType::CheckInRightKey:
-            return rightKey;
+            return _totalRightKey;
     }
     return 0;
 }

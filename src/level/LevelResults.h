@@ -6,11 +6,11 @@ namespace velmora {
 
 /// What a level has counted.
 struct LevelResults {
-    int coinEarn = 0;
-    int key = 0;
-    int rightKey = 0;
-    int like = 0;
-    int happy = 0;
+    int _totalCoinEarn = 0;
+    int _totalKey = 0;
+    int _totalRightKey = 0;
+    int _totalLike = 0;
+    int _totalHappy = 0;
 
     /// The count that a mission of this type goes by.
     int ValueOf(MissionType mission) const;

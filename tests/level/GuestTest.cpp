@@ -84,10 +84,10 @@ public:
 
     /// Taps until a guest has paid, and gives the amount.
     int Serve(std::string_view taps) {
-        const int before = Results().coinEarn;
+        const int before = Results()._totalCoinEarn;
         Drive(taps);
-        Await([&] { return Results().coinEarn != before; }, 10);
-        return Results().coinEarn - before;
+        Await([&] { return Results()._totalCoinEarn != before; }, 10);
+        return Results()._totalCoinEarn - before;
     }
 
     int GiveKey(int room = kRoom1) { return Serve(fmt::format("tap checkIn\nwait 1\ntap room{}", room - kRoom1 + 1)); }
@@ -103,8 +103,8 @@ TEST_F(GuestTest, AGuestServedInGreenPaysInFullLikesEverythingAndLeavesHappy) {
     AwaitOrder();
     EXPECT_EQ(Nth(0).GetCurrentOrder(), Guest::kCheckOutOrder);
     EXPECT_EQ(Serve("tap checkOut"), kRoomPrice);
-    EXPECT_EQ(Results().like, 3);
-    EXPECT_EQ(Results().happy, 1);
+    EXPECT_EQ(Results()._totalLike, 3);
+    EXPECT_EQ(Results()._totalHappy, 1);
 
     Await([] { return State() == GameState::End; }, 3);
     Await([] { return Factory().GetCurrentGuest().empty(); });
@@ -117,8 +117,8 @@ TEST_F(GuestTest, WaitingCostsCoinsTheLikeAndTheHappiness) {
     AwaitOrder(0, PatiencePhase::Red);
     GameDataManager::Instance()->UseBooster(BoosterType::DoubleIncome);
     EXPECT_EQ(Serve("tap checkOut"), 2 * (kRoomPrice - 2 * kPenalty));
-    EXPECT_EQ(Results().like, 0);
-    EXPECT_EQ(Results().happy, 0);
+    EXPECT_EQ(Results()._totalLike, 0);
+    EXPECT_EQ(Results()._totalHappy, 0);
 }
 
 TEST_F(GuestTest, OnlyTheRightKeyIsTippedAndRestartedPatienceCostsNothing) {
@@ -134,7 +134,7 @@ TEST_F(GuestTest, OnlyTheRightKeyIsTippedAndRestartedPatienceCostsNothing) {
     int wrong = kRoom1;
     while (wrong == first || wrong == Nth(1).GetCurrentOrder()) ++wrong;
     EXPECT_EQ(GiveKey(wrong), kRoomPrice);
-    EXPECT_EQ(Results().like, 2);
+    EXPECT_EQ(Results()._totalLike, 2);
 }
 
 TEST_F(GuestTest, AMissedOrderIsSkippedAndAMissedCheckOutIsNotPaid) {
@@ -150,8 +150,8 @@ TEST_F(GuestTest, AMissedOrderIsSkippedAndAMissedCheckOutIsNotPaid) {
 
     Await([] { return State() == GameState::End; }, 80);
     EXPECT_FALSE(Nth(0).OrderSupervisor()->IsBroken());
-    EXPECT_EQ(Results().coinEarn, kRoomPrice);
-    EXPECT_EQ(Results().happy, 0);
+    EXPECT_EQ(Results()._totalCoinEarn, kRoomPrice);
+    EXPECT_EQ(Results()._totalHappy, 0);
 }
 
 TEST_F(GuestTest, TheLevelEndsWithItsLastGuestThoughTheRowOverflows) {
@@ -177,8 +177,8 @@ TEST_F(GuestTest, TheClockDecidesTheLevelWithoutThoseStillToCome) {
     Await([] { return State() == GameState::End; }, 20);
     for (const Guest* guest : Factory().GetCurrentGuest()) EXPECT_EQ(guest->ShownBubble(), nullptr);
     Await([] { return Factory().GetCurrentGuest().empty(); });
-    EXPECT_EQ(Results().coinEarn, kRoomPrice);
-    EXPECT_EQ(Results().like, 1);
+    EXPECT_EQ(Results()._totalCoinEarn, kRoomPrice);
+    EXPECT_EQ(Results()._totalLike, 1);
 
     Factory().Add3Guest(GuestDifficult::EASY);
     EXPECT_EQ(Factory().GetNumberCustomerLeft(), 3);

@@ -36,11 +36,12 @@ public:
 };
 
 TEST_F(OrderPhaseTest, OrdersComeOnePhaseAfterAnotherAtThePriceThatTheLevelBeganWith) {
-    const int before = level->Results().coinEarn;
+    const int before = level->Results()._totalCoinEarn;
     UserDataManager::SetUpgraded(kCoffeeItem, 2);
     Drive("tap coffeeShelf\ntap room1");
-    WaitFor([&] { return level->Results().coinEarn > before; });
-    EXPECT_EQ(level->Results().coinEarn - before, GameDataManager::Instance()->GetUpgradeData(kCoffeeItem, 0).price);
+    WaitFor([&] { return level->Results()._totalCoinEarn > before; });
+    EXPECT_EQ(level->Results()._totalCoinEarn - before,
+              GameDataManager::Instance()->GetUpgradeData(kCoffeeItem, 0).price);
     WaitFor([&] { return room->HasOrderingGuest(); });
 }
 

@@ -45,7 +45,7 @@ public:
 
     void Earn(int coins) {
         auto& counted = const_cast<LevelResults&>(level->Results());
-        counted = {.coinEarn = coins, .key = 3, .rightKey = 1, .like = 3, .happy = 2};
+        counted = {._totalCoinEarn = coins, ._totalKey = 3, ._totalRightKey = 1, ._totalLike = 3, ._totalHappy = 2};
     }
 
     void Win(bool isHard = false) {

@@ -15,6 +15,7 @@ void Guest::Initialized(const SpawnTimeLine& spawnTimeLine, Asset<Rig> dataAsset
     Character::Initialized();
     StopRoutines();
     _timeLine = spawnTimeLine;
+    indexDifficultGuest = spawnTimeLine.difficulty;
 
     look = std::move(dataAsset);
     animationController->Initialized(look);

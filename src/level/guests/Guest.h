@@ -189,6 +189,8 @@ private:
     size_t _orderIndex = 0;
     bool _isHappy = true, _isAngry = false, _happyCheckout = false;
     Ref<BaseRoom> _currentRoom;
+    /// A `GuestDifficult`, from its spawn entry; it decides the room type that it asks for.
+    int indexDifficultGuest = 0;
     /// What the tutorial forces: the room type, and the seconds of sleep.
     int defaultRoomId = kNone;
     float defaulTimeInRoom = -1;

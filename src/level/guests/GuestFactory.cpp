@@ -30,8 +30,9 @@ void GuestFactory::Initialized(int totalGuest, const std::vector<SpawnInfo>& spa
 
     // The application's generator, seeded once for the whole run, so that a seed and the same taps replay a level.
     Random& random = Random::Shared();
+    _spawnInfos = spawnInfos;
     _spawnTimeLines.clear();
-    for (const SpawnInfo& window : spawnInfos) {
+    for (const SpawnInfo& window : _spawnInfos) {
         _spawnTimeLines.push_back({.spawnTime = random.Range(window.minStartTime, window.maxStartTime),
                                    .hardOrder = random.Range(window.minHardOrder, window.maxHardOrder),
                                    .difficulty = window.customerDifficulty});

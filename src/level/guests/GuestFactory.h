@@ -64,6 +64,8 @@ private:
     Asset<GuestSkeletonData> looks;
     Asset<BrainStateData> brainOfGuest;
     std::vector<SpawnTimeLine> _spawnTimeLines;
+    /// The level's spawn windows, from which the timeline was drawn.
+    std::vector<SpawnInfo> _spawnInfos;
     int _totalGuest = 0;
     int _reachedReceiptCount = 0;
     int _spawnCount = 0;

@@ -34,8 +34,8 @@ int Guest::GetRoomOrder() const {
     const std::vector<const OrderData*> types = GameDataManager::Instance()->GetAllCheckInOrder();
     if (types.size() == 1) return types.front()->id;
     const Ref<MapController> map = MapController::Instance();
-    if (_timeLine.difficulty == GuestDifficult::NORMAL) return map->GetRoomNormal();
-    return map->GetRoomEasyOrHard(_timeLine.difficulty != GuestDifficult::HARD);
+    if (indexDifficultGuest == GuestDifficult::NORMAL) return map->GetRoomNormal();
+    return map->GetRoomEasyOrHard(indexDifficultGuest != GuestDifficult::HARD);
 }
 
 void Guest::StartOrder(float timeBase, StaffType staffType, GuestTimerType timerType, int idOrder, float timeBonus) {
