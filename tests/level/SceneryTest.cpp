@@ -1,0 +1,54 @@
+#include "engine/camera/Camera.h"
+#include "engine/render/Renderer.h"
+#include "game_support/GameTest.h"
+
+namespace velmora {
+namespace {
+
+using SceneryTest = GameTest;
+
+/// The pixels of the frame where no art is drawn: the camera's background shows through.
+int BarePixels(Renderer& renderer) {
+    const auto frame = renderer.Capture();
+    int bare = 0;
+    for (int y = 0; y < frame->Height(); ++y) {
+        for (int x = 0; x < frame->Width(); ++x) {
+            const Pixel pixel = frame->At(x, y);
+            bare += pixel.r == 255 && pixel.g == 0 && pixel.b == 255;
+        }
+    }
+    return bare;
+}
+
+// Each hotel's scenery fills the window at every shape from 4:3 to 20:9: in the lobby zoomed out and pushed to each
+// edge of the camera's bounds, and in the level.
+TEST_F(SceneryTest, EveryHotelFillsTheWindowAtEveryShape) {
+    for (const int hotel : {0, 1, 2, 3}) {
+        Drive(fmt::format("fixture hotel={} passed=10", hotel));
+        Camera::Main()->background = {1, 0, 1};
+        for (const auto& [width, height] : {std::pair(1024, 768), {1280, 720}, {1600, 720}}) {
+            const std::string where = fmt::format("hotel {} at {}x{}", hotel, width, height);
+            Drive(fmt::format("resize {}x{}\npinch {} {} 0.3\nwait 2", width, height, width / 2, height / 2));
+            EXPECT_EQ(BarePixels(session.GetRenderer()), 0) << where << ", zoomed out";
+            // Two drags each way: a drag pans less than its length while the camera eases after it.
+            const int x = width / 2, y = height / 2;
+            for (const auto& [edge, from, to] : {std::tuple("left", Vec2(x - 300, y), Vec2(x + 300, y)),
+                                                 {"right", Vec2(x + 300, y), Vec2(x - 300, y)},
+                                                 {"top", Vec2(x, y - 200), Vec2(x, y + 200)},
+                                                 {"bottom", Vec2(x, y + 200), Vec2(x, y - 200)}}) {
+                const std::string drag = fmt::format("drag {} {} {} {}\n", from.x, from.y, to.x, to.y);
+                Drive(drag + drag + "wait 2");
+                EXPECT_EQ(BarePixels(session.GetRenderer()), 0) << where << ", at the " << edge;
+            }
+        }
+        Drive("play\nwait 1");
+        for (const auto& [width, height] : {std::pair(1024, 768), {1280, 720}, {1600, 720}}) {
+            Drive(fmt::format("resize {}x{}\nwait 0.5", width, height));
+            EXPECT_EQ(BarePixels(session.GetRenderer()), 0)
+                << "hotel " << hotel << "'s level at " << width << "x" << height;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora
