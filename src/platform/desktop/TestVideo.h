@@ -8,8 +8,8 @@ class Button;
 class Image;
 class Text;
 
-/// The desktop's stand-in for an advertiser's video: a short picture of the game's own, marked as a test, that counts
-/// down to its reward. Its close button may be pressed at any time; before the end it forgoes the reward.
+/// What the desktop shows in place of an advertiser's video: a short picture of the game's own, marked as a test, that
+/// counts down to its reward. Its close button may be pressed at any time; before the end it forgoes the reward.
 class TestVideo : public Component {
 public:
     static constexpr const char* kTemplate = "ads/test_video";

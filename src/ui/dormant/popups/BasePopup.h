@@ -7,7 +7,7 @@ namespace velmora {
 class Canvas;
 class PopupController;
 
-/// A popup of the older popup stack, which zooms or slides in and out. The game's screens are layers instead.
+/// A popup of the `PopupController`'s stack, which zooms or slides in and out. The game's screens are layers instead.
 class BasePopup : public Component {
 public:
     enum class PopupDisplayType { None, Zoom, LeftToRight, RightToLeft, UptoBottom, BottomToUp, Random };

@@ -8,8 +8,8 @@ class BasePopup;
 class Button;
 class Canvas;
 
-/// The older popup stack: it keeps a shadow just behind the top popup, and closes that on a tap outside or the back
-/// key.
+/// A popup stack apart from the layers, which no screen uses: it keeps a shadow just behind the top popup, and closes
+/// that on a tap outside or the back key.
 class PopupController : public SingletonMonoBehavior<PopupController> {
 public:
     void OutSideClick();

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-/// The templates of the older popup stack, each with a `BasePopup`.
+/// The templates of the `PopupController`'s popups, each with a `BasePopup`.
 struct PopupData {
     ObjectTemplate notificationPrefab;
 };
