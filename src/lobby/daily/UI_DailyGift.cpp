@@ -10,12 +10,10 @@
 #include "lobby/daily/WalletFlight.h"
 #include "services/ads/AdManager.h"
 #include "services/remote/RemoteValues.h"
-#include "shell/language/LanguageManager.h"
 #include "shell/language/LocalizeText.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "shell/preferences/PlayerPrefsX.h"
 #include "shell/utilities/Extended.h"
-#include "ui/layers/UICanvasPopup.h"
 #include "ui/widgets/UI_RewardObject.h"
 
 namespace velmora {
@@ -159,12 +157,9 @@ void UI_DailyGift::OnClickClaim() {
 
 void UI_DailyGift::OnClickClaimDouble() {
     if (isClaimed) return;
-    const auto ads = AdManager::Instance();
-    if (!ads->IsRewardVideoLoaded(std::string(kOffer))) {
-        UICanvasPopup::OpenPopup(Localized("box_oops"), Localized("box_cant_load_video"), true);
-        return;
-    }
-    ads->ShowRewardVideo(std::string(kOffer), WhileAlive(this, [this](bool earned) { OnDoneWatchVideo(earned); }));
+    if (!IsRewardVideoReadyElseSay(kOffer)) return;
+    AdManager::Instance()->ShowRewardVideo(std::string(kOffer),
+                                           WhileAlive(this, [this](bool earned) { OnDoneWatchVideo(earned); }));
 }
 
 void UI_DailyGift::OnDoneWatchVideo(bool isDone) {

@@ -58,12 +58,9 @@ void UI_OutOfLive::OnWatchVideo() {
         UICanvasPopup::OpenPopup(Localized("box_oops"), Localized("box_watch_limit", maxAmountWatchVideo), true);
         return;
     }
-    const auto ads = AdManager::Instance();
-    if (!ads->IsRewardVideoLoaded(std::string(kOffer))) {
-        UICanvasPopup::OpenPopup(Localized("box_oops"), Localized("box_cant_load_video"), true);
-        return;
-    }
-    ads->ShowRewardVideo(std::string(kOffer), WhileAlive(this, [this](bool isdone) { OnWatchVideoDone(isdone); }));
+    if (!IsRewardVideoReadyElseSay(kOffer)) return;
+    AdManager::Instance()->ShowRewardVideo(std::string(kOffer),
+                                           WhileAlive(this, [this](bool isdone) { OnWatchVideoDone(isdone); }));
 }
 
 void UI_OutOfLive::OnWatchVideoDone(bool isdone) {

@@ -9,10 +9,8 @@
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/remote/RemoteValues.h"
-#include "shell/language/LanguageManager.h"
 #include "shell/language/LocalizeText.h"
 #include "shell/preferences/PlayerPrefs.h"
-#include "ui/layers/UICanvasPopup.h"
 
 namespace velmora {
 namespace {
@@ -68,13 +66,9 @@ void UI_WatchVideoLobby::OnClickWatchVideo() {
         }
         return;
     }
-    const auto ads = AdManager::Instance();
-    if (!ads->IsRewardVideoLoaded(kOffer)) {
-        UICanvasPopup::OpenPopup(Localized("box_oops"), Localized("box_cant_load_video"), true);
-        return;
-    }
+    if (!IsRewardVideoReadyElseSay(kOffer)) return;
     objBlock->SetActive(true);
-    ads->ShowRewardVideo(kOffer, WhileAlive(this, [this](bool earned) { OnWatchVideoDone(earned); }));
+    AdManager::Instance()->ShowRewardVideo(kOffer, WhileAlive(this, [this](bool earned) { OnWatchVideoDone(earned); }));
 }
 
 void UI_WatchVideoLobby::OnWatchVideoDone(bool isDone) {

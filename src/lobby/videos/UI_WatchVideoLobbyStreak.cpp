@@ -13,13 +13,11 @@
 #include "lobby/videos/UI_WatchVideoLobby.h"
 #include "services/ads/AdManager.h"
 #include "shell/clock/TimeManager.h"
-#include "shell/language/LanguageManager.h"
 #include "shell/language/LocalizeText.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "shell/preferences/PlayerPrefsX.h"
 #include "shell/utilities/StringHelper.h"
 #include "ui/layers/UICanvasController.h"
-#include "ui/layers/UICanvasPopup.h"
 
 namespace velmora {
 namespace {
@@ -138,14 +136,10 @@ void UI_WatchVideoLobbyStreak::Reload() {
 }
 
 void UI_WatchVideoLobbyStreak::OnClickWatchAds() {
-    const auto ads = AdManager::Instance();
-    if (!ads->IsRewardVideoLoaded(kOffer)) {
-        UICanvasPopup::OpenPopup(Localized("box_oops"), Localized("box_cant_load_video"), true);
-        return;
-    }
+    if (!IsRewardVideoReadyElseSay(kOffer)) return;
     // No second video may start on top of this one.
     btnWatchAds->SetInteractable(false);
-    ads->ShowRewardVideo(kOffer, WhileAlive(this, [this](bool earned) { OnWatchAdsDone(earned); }));
+    AdManager::Instance()->ShowRewardVideo(kOffer, WhileAlive(this, [this](bool earned) { OnWatchAdsDone(earned); }));
 }
 
 void UI_WatchVideoLobbyStreak::OnWatchAdsDone(bool isDone) {

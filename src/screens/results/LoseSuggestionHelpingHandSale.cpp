@@ -34,15 +34,7 @@ void LoseSuggestionHelpingHandSale::ShowSuggestion() {
     btnBuyPromotion->Object().SetActive(true);
     if (objChatTitle) objChatTitle->SetActive(false);
     txtChatBox->SetLanguageId(mascotTalk);
-    for (size_t cell = 0; cell < listRewardElement.size(); ++cell) {
-        UI_RewardObject& reward = *listRewardElement[cell];
-        const bool has = cell < pack->listRewards.size();
-        reward.Object().SetActive(has);
-        if (!has) continue;
-        const RewardElement& element = pack->listRewards[cell];
-        reward.Init(element.rewardType);
-        reward.SetValue(_resource->GetSpriteByType(element.rewardType), fmt::format("x{}", element.amount));
-    }
+    ShowRewards(listRewardElement, pack->listRewards, *_resource);
     PopUpSaleManager::ShowPack(*pack);
 }
 

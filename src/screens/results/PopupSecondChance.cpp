@@ -9,7 +9,6 @@
 #include "shell/language/LanguageManager.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "ui/ShopDoor.h"
-#include "ui/layers/UICanvasPopup.h"
 
 namespace velmora {
 namespace {
@@ -95,12 +94,8 @@ void PopupSecondChance::OnDisable() {
 }
 
 void PopupSecondChance::OnWatchAd() {
+    if (!IsRewardVideoReadyElseSay(kOffer)) return;
     _buttonWatchAd->SetInteractable(false);
-    if (!AdManager::Instance()->IsRewardVideoLoaded(std::string(kOffer))) {
-        UICanvasPopup::OpenPopup(Localized("box_oops"), Localized("box_cant_load_video"), true);
-        _buttonWatchAd->SetInteractable(true);
-        return;
-    }
     AdManager::Instance()->ShowRewardVideo(std::string(kOffer),
                                            WhileAlive(this, [this](bool isdone) { OnWatchAdDone(isdone); }));
 }

@@ -21,11 +21,9 @@
 #include "services/attribution/AdjustSdkManager.h"
 #include "services/remote/RemoteValues.h"
 #include "services/social/InAppReviewManager.h"
-#include "shell/language/LanguageManager.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "ui/bubbles/UI_Description.h"
 #include "ui/layers/UICanvasController.h"
-#include "ui/layers/UICanvasPopup.h"
 
 namespace velmora {
 namespace {
@@ -179,10 +177,7 @@ Task PopupWin::Run(int coinsEarned, bool isHardlevel) {
 
 void PopupWin::OnWatchVideo() {
     if (isWatchingVideo) return;
-    if (!AdManager::Instance()->IsRewardVideoLoaded(std::string(kOffer))) {
-        UICanvasPopup::OpenPopup(Localized("box_oops"), Localized("box_cant_load_video"), true);
-        return;
-    }
+    if (!IsRewardVideoReadyElseSay(kOffer)) return;
     isWatchingVideo = true;
     PlayerPrefs::SetInt(keyCountAd, PlayerPrefs::GetInt(keyCountAd) + 1);
     nextButton->SetInteractable(false);
@@ -239,12 +234,7 @@ void PopupWin::SayWinLine() const {
                                                 DataConfig::POSITION_TALK, kLineSeconds, false,
                                                 UI_Description::IndexTalkStaff::Supervisor, -1);
     };
-    const auto layers = UICanvasController::Instance();
-    if (layers->IsHaveLayerAtQueue()) {
-        layers->onLastLayerOfQueueClose = say;
-    } else {
-        say();
-    }
+    UICanvasController::Instance()->AfterQueue(say);
 }
 
 void PopupWin::OnUserDataChange(RewardType rewardType) {

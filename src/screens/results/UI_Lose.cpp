@@ -143,12 +143,7 @@ void UI_Lose::SayLoseLine() const {
                                                 receptionist->Object(), DataConfig::POSITION_TALK, kLineSeconds, false,
                                                 UI_Description::IndexTalkStaff::Receptionist, -1);
     };
-    const auto layers = UICanvasController::Instance();
-    if (layers->IsHaveLayerAtQueue()) {
-        layers->onLastLayerOfQueueClose = say;
-    } else {
-        say();
-    }
+    UICanvasController::Instance()->AfterQueue(say);
 }
 
 }  // namespace velmora

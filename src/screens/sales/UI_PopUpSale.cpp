@@ -61,15 +61,7 @@ void UI_PopUpSale::SetDataToShow() {
     imgPicture->sprite = pack->picture;
     objModelGirl->SetActive(pack->isShowModelGirl);
     objModelBoy->SetActive(!pack->isShowModelGirl);
-    for (size_t cell = 0; cell < listRewardObject.size(); ++cell) {
-        UI_RewardObject& reward = *listRewardObject[cell];
-        const bool has = cell < pack->listRewards.size();
-        reward.Object().SetActive(has);
-        if (!has) continue;
-        const RewardElement& element = pack->listRewards[cell];
-        reward.Init(element.rewardType);
-        reward.SetValue(resource->GetSpriteByType(element.rewardType), fmt::format("x{}", element.amount));
-    }
+    ShowRewards(listRewardObject, pack->listRewards, *resource);
     if (_uiLayoutUpdate) _uiLayoutUpdate->RefreshLayout(0);
 }
 

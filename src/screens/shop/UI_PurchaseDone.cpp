@@ -1,6 +1,5 @@
 #include "screens/shop/UI_PurchaseDone.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 
 #include "ui/widgets/UI_RewardObject.h"
@@ -15,15 +14,7 @@ constexpr float kBoardMargin = 116;
 }  // namespace
 
 void UI_PurchaseDone::SetData(const std::vector<RewardElement>& listReward) {
-    for (size_t i = 0; i < listRewardObject.size(); ++i) {
-        UI_RewardObject& cell = *listRewardObject[i];
-        const bool isShown = i < listReward.size();
-        cell.Object().SetActive(isShown);
-        if (!isShown) continue;
-        cell.Init(listReward[i].rewardType);
-        cell.SetValue(resource->GetSpriteByType(listReward[i].rewardType), fmt::format("x{}", listReward[i].amount));
-    }
-    UpdateBoardScale(static_cast<int>(std::min(listReward.size(), listRewardObject.size())));
+    UpdateBoardScale(static_cast<int>(ShowRewards(listRewardObject, listReward, *resource)));
 }
 
 void UI_PurchaseDone::UpdateBoardScale(int amountElement) {

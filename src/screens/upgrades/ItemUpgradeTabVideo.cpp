@@ -7,10 +7,8 @@
 #include "services/analytics/AnalyticHelper.h"
 #include "services/remote/RemoteValues.h"
 #include "shell/clock/TimeManager.h"
-#include "shell/language/LanguageManager.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "ui/ShopDoor.h"
-#include "ui/layers/UICanvasPopup.h"
 
 namespace velmora {
 namespace {
@@ -50,10 +48,7 @@ void ItemUpgradeTab::UpdateWatchAdButton() {
 
 void ItemUpgradeTab::OnWatchVideo(Bought callback) {
     if (!_data || IsGuarded()) return;
-    if (!AdManager::Instance()->IsRewardVideoLoaded(kOffer)) {
-        UICanvasPopup::OpenPopup(Localized("box_oops"), Localized("box_cant_load_video"), true);
-        return;
-    }
+    if (!IsRewardVideoReadyElseSay(kOffer)) return;
     _buttonSpeedWatchAd->SetInteractable(false);
     adCallback = std::move(callback);
     AdManager::Instance()->ShowRewardVideo(kOffer,

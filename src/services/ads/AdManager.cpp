@@ -8,7 +8,9 @@
 #include "platform/AnalyticsService.h"
 #include "platform/AttributionService.h"
 #include "platform/ServiceSettings.h"
+#include "shell/language/LanguageManager.h"
 #include "shell/utilities/Yielders.h"
+#include "ui/layers/UICanvasPopup.h"
 
 namespace velmora {
 namespace {
@@ -111,6 +113,12 @@ void AdManager::LoadRewardedAd() {
 bool AdManager::IsRewardVideoLoaded(std::string_view /*placement*/) {
     if (Ads().IsRewardedAdReady(RewardedAdUnitId)) return true;
     LoadRewardedAd();
+    return false;
+}
+
+bool IsRewardVideoReadyElseSay(std::string_view offer) {
+    if (AdManager::Instance()->IsRewardVideoLoaded(offer)) return true;
+    UICanvasPopup::OpenPopup(Localized("box_oops"), Localized("box_cant_load_video"), true);
     return false;
 }
 

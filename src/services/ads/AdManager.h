@@ -70,4 +70,8 @@ private:
     BOOST_DESCRIBE_CLASS(AdManager, (SingletonMonoBehavior<AdManager>), (), (), ())
 };
 
+/// Whether a rewarded video for `offer` can be shown now. When it cannot, the player is told "Can't load video", so
+/// that no button that offers one is ever dead.
+bool IsRewardVideoReadyElseSay(std::string_view offer);
+
 }  // namespace velmora

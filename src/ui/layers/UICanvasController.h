@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <utility>
 
 #include "engine/assets/Asset.h"
 #include "ui/layers/AbsUICanvas.h"
@@ -44,6 +45,15 @@ public:
         return As<T>(Enqueue(key));
     }
     bool IsHaveLayerAtQueue() const { return !listQueueLayer.empty(); }
+    /// Runs `action` once no layer waits in the queue: at once, or as the last one closes, in place of what was to run
+    /// then.
+    void AfterQueue(Action action) {
+        if (IsHaveLayerAtQueue()) {
+            onLastLayerOfQueueClose = std::move(action);
+        } else if (action) {
+            action();
+        }
+    }
     /// After `layer` has closed: the next in the queue opens, when that was the one at its head.
     void UpdateQueue(const AbsUICanvas& layer);
 
