@@ -25,7 +25,10 @@ void WeekendSalePack::Show(const ShopResource& shop) {
     txtDoubled->SetText(std::to_string(amount * 2));
     // Asked at each showing: the store may have had no prices yet when the layer was made.
     const InAppPurchaseController* store = InAppPurchaseController::Find();
-    txtPrice->SetText(store ? store->GetPrice(ProductDefine::IdOf(pack.indexInApp)).value_or("") : std::string());
+    const std::string price =
+        store ? store->GetPrice(ProductDefine::IdOf(pack.indexInApp)).value_or("") : std::string();
+    txtPrice->SetText(price);
+    objPrice->SetActive(!price.empty());
 }
 
 }  // namespace velmora

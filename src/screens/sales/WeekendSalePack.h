@@ -21,9 +21,11 @@ private:
     Ref<Image> imgPack;
     Ref<LocalizeText> txtPackName;
     Ref<Text> txtAmount, txtDoubled, txtPrice;
+    /// The tag behind the price, hidden while the store has none.
+    Ref<SceneObject> objPrice;
 
     BOOST_DESCRIBE_CLASS(WeekendSalePack, (Component), (), (),
-                         (indexPack, imgPack, txtPackName, txtAmount, txtDoubled, txtPrice))
+                         (indexPack, imgPack, txtPackName, txtAmount, txtDoubled, txtPrice, objPrice))
 };
 
 }  // namespace velmora
