@@ -31,8 +31,8 @@ public:
     /// A language key.
     std::string contentShow;
     AvatarSide avatarSide = AvatarSide::Left;
-    AvatarGender avatarGender = AvatarGender::Female;
-    PositionTalkPanel positionTalk = PositionTalkPanel::Bottom;
+    AvatarGender avatarGender = AvatarGender::Male;
+    PositionTalkPanel positionTalk = PositionTalkPanel::Middle;
     std::vector<std::shared_ptr<TutorialAction>> listAction;
 
     TutorialStepController* controller = nullptr;

@@ -26,7 +26,7 @@ public:
     int id = 0;
     TutPositionShow showTutAt = TutPositionShow::INGAME;
     int levelShow = 0;
-    bool isThisTutOnlyShowOnce = true;
+    bool isThisTutOnlyShowOnce = false;
     bool isLogToFirebase = false;
     std::vector<TutorialStep> listStep;
 

@@ -132,23 +132,24 @@ TEST_P(LobbyHighlightTest, LandsOnItsButtonAndTheTapOnItDoesItsWork) {
 INSTANTIATE_TEST_SUITE_P(
     Lobby, LobbyHighlightTest,
     testing::Values(
-        MustClickCase{"", "\"TutorialActionHighLightPlayButton\"",
+        MustClickCase{"", "{\"TutorialActionHighLightPlayButton\": {\"isMustClick\": true}}",
                       []() -> SceneObject& { return *UI_Lobby::Instance()->Object().Find("btnPlay"); },
                       [] { return !MenuScene::Instance()->isActive; }},
-        MustClickCase{"fixture passed=10", "\"TutoriaActionHighlightHotelButton\"",
+        MustClickCase{"fixture passed=10", "{\"TutoriaActionHighlightHotelButton\": {\"isMustClick\": true}}",
                       []() -> SceneObject& { return *UI_Lobby::Instance()->Object().Find("_buttonMyHotel"); },
                       [] { return Open<UI_MyHotel>() != nullptr; }},
-        MustClickCase{"", "\"TutorialActionHighLightCatalog\"",
+        MustClickCase{"", "{\"TutorialActionHighLightCatalog\": {\"isMustClick\": true}}",
                       []() -> SceneObject& { return *UI_Lobby::Instance()->Object().Find("btnUpgrade"); },
                       [] { return Open<PopupCatalog>() != nullptr; }},
         MustClickCase{"fixture passed=10\ntap btnPlay\nuntil layers LEVEL_INFOR 3\nwait 1",
-                      "\"TutorialActionHighlightPlayButtonAtLevelInfor\"",
+                      "{\"TutorialActionHighlightPlayButtonAtLevelInfor\": {\"isMustClick\": true}}",
                       []() -> SceneObject& { return *Open<UI_PopupLevelInfor>()->Object().Find("btnPlay"); },
                       [] { return !MenuScene::Instance()->isActive; }}));
 
 TEST_F(HighlightActionsTest, TheCatalogueOpenedFromItsHighlightIsClosedByTheNext) {
-    InLobby(R"("TutorialActionHighLightCatalog", {"TutorialActionWaitForSeconds": {"timeWait": 1.5}},
-               "TutorialActionHighLightCloseButton")");
+    InLobby(R"({"TutorialActionHighLightCatalog": {"isMustClick": true}},
+               {"TutorialActionWaitForSeconds": {"timeWait": 1.5}},
+               {"TutorialActionHighLightCloseButton": {"isMustClick": true}})");
     TapAt(Highlight());
     Drive("wait 1.6");
     ASSERT_NE(Open<PopupCatalog>(), nullptr);
@@ -187,17 +188,19 @@ TEST_P(GiveWayTest, TheTutorialEndsAndLeavesTheScreenThatCameUpToThePlayer) {
     EXPECT_FALSE(Open<UI_TutorialPopUp>()) << "the overlay would catch the taps";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lobby, GiveWayTest,
-    testing::Values(
-        GiveWayCase{"fixture lives=0",
-                    R"("TutorialActionHighLightPlayButton", {"TutorialActionHighlightBooster": {"indexHighLight": 0}})",
-                    [] { return Open<UI_OutOfLive>() != nullptr; }},
-        GiveWayCase{"fixture passed=1 coins=0",
-                    R"("TutorialActionHighLightCatalog", {"TutorialActionWaitForSeconds": {"timeWait": 1.5}},
-                       {"TutorialActionHighLightUpgradeButton": {"isSkipDelivery": true}},
-                       "TutorialActionHighLightSpeedUpButton")",
-                    [] { return Open<UI_NotEnoughCurrencyPopUp>() != nullptr; }}));
+/// The play button with no life left, and a purchase short of coins.
+constexpr const char* kPlayThenBooster = R"({"TutorialActionHighLightPlayButton": {"isMustClick": true}},
+    {"TutorialActionHighlightBooster": {"isMustClick": true, "indexHighLight": 0}})";
+constexpr const char* kBuyThenSpeedUp = R"({"TutorialActionHighLightCatalog": {"isMustClick": true}},
+    {"TutorialActionWaitForSeconds": {"timeWait": 1.5}},
+    {"TutorialActionHighLightUpgradeButton": {"isMustClick": true, "isSkipDelivery": true}},
+    {"TutorialActionHighLightSpeedUpButton": {"isMustClick": true}})";
+
+INSTANTIATE_TEST_SUITE_P(Lobby, GiveWayTest,
+                         testing::Values(GiveWayCase{"fixture lives=0", kPlayThenBooster,
+                                                     [] { return Open<UI_OutOfLive>() != nullptr; }},
+                                         GiveWayCase{"fixture passed=1 coins=0", kBuyThenSpeedUp,
+                                                     [] { return Open<UI_NotEnoughCurrencyPopUp>() != nullptr; }}));
 
 /// The level's display points at a widget and lets a tap anywhere go on.
 struct FreeCase {
@@ -228,7 +231,8 @@ TEST_F(HighlightActionsTest, TheMustClickBoosterIsUsedAndGivenBack) {
     StartLevel();
     UserDataManager::UpdateUserAsset(RewardType::MAGIC_WANT_HELPER, 2, SourceCurrency::WIN_GAME);
     FirstRoom().SetDirtyRoom();
-    Run(R"({"TutorialActionHighLightBoosterButtonInGame": {"idBoosterInGame": 1}})", TutPositionShow::INGAME);
+    Run(R"({"TutorialActionHighLightBoosterButtonInGame": {"isMustClick": true, "idBoosterInGame": 1}})",
+        TutPositionShow::INGAME);
     ExpectNear(Highlight(), SeenAt(Hud("btnMagicWant")));
 
     TapAt(Highlight());
@@ -241,7 +245,8 @@ TEST_F(HighlightActionsTest, TheMustClickBoosterIsUsedAndGivenBack) {
 TEST_F(HighlightActionsTest, WithoutABoosterToUseNoneIsGivenBack) {
     StartLevel();
     ASSERT_EQ(UserDataManager::GetAmountDataAsset(RewardType::DISCO_HELPER), 0);
-    Run(R"({"TutorialActionHighLightBoosterButtonInGame": {"idBoosterInGame": 2}})", TutPositionShow::INGAME);
+    Run(R"({"TutorialActionHighLightBoosterButtonInGame": {"isMustClick": true, "idBoosterInGame": 2}})",
+        TutPositionShow::INGAME);
     TapAt(Highlight());
     EXPECT_EQ(UserDataManager::GetAmountDataAsset(RewardType::DISCO_HELPER), 0);
 }
@@ -249,7 +254,7 @@ TEST_F(HighlightActionsTest, WithoutABoosterToUseNoneIsGivenBack) {
 TEST_F(HighlightActionsTest, ARoomThatMustBeTappedIsTappedOnlyThroughTheHole) {
     StartLevel();
     FirstRoom().SetDirtyRoom();
-    Run(R"({"TutorialActionHighLightRoom": {"indexRoom": 0}})", TutPositionShow::INGAME);
+    Run(R"({"TutorialActionHighLightRoom": {"isMustClick": true, "indexRoom": 0}})", TutPositionShow::INGAME);
     ExpectNear(Highlight(), SeenMiddleOf(FirstRoom().Object()));
     EXPECT_TRUE(Overlay().IsMustClick());
 
@@ -263,7 +268,7 @@ TEST_F(HighlightActionsTest, ARoomThatMustBeTappedIsTappedOnlyThroughTheHole) {
 }
 
 TEST_F(HighlightActionsTest, TheDeskIsPointedAtBesideItAndItsTapCallsTheReceptionist) {
-    InLevel(R"({"TutorialActionHightLightReceipt": {"CheckingLocationType": "CheckOut"}})");
+    InLevel(R"({"TutorialActionHightLightReceipt": {"isMustClick": true, "CheckingLocationType": "CheckOut"}})");
     const CheckInLocation& desk =
         *MapController::Instance()->GetCheckLocation(MapController::CheckingLocation::CheckOut);
     ExpectNear(Highlight(), SeenAt(desk.Object(), Vec2(-0.95f, 0)));

@@ -20,7 +20,7 @@ public:
     virtual Vec2 GetPositionToHighLight();
     virtual void StartHighLight();
 
-    bool isMustClick = true;
+    bool isMustClick = false;
     HighLighSize sizeHighLight = HighLighSize::NormalSize;
 
 private:

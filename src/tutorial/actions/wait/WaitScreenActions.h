@@ -69,7 +69,7 @@ class TutorialActionWaitForPopUpClose : public TutorialAction {
 public:
     void OnEnterAction() override;
 
-    UICanvasKey canvasToWait = UICanvasKey::NONE;
+    UICanvasKey canvasToWait = UICanvasKey::CANVAS_MAIN_MENU;
 
 private:
     /// Tells a closing that this entry waits for from one of an earlier entry.

@@ -23,7 +23,7 @@ public:
     void OnEnterAction() override;
     void RunUpdateAction() override;
 
-    float timeWait = 1;
+    float timeWait = 0;
     float counter = 0;
 
     BOOST_DESCRIBE_CLASS(TutorialActionWaitForSeconds, (TutorialAction), (timeWait, counter), (), ())
