@@ -1,4 +1,5 @@
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 
@@ -37,20 +38,65 @@ TEST_F(LanguagePacksTest, BothHoldTheSameKeysOnceEachWithTheSamePlaceholders) {
     EXPECT_THAT(shapeOf("Languages/French"), testing::ContainerEq(shapeOf("Languages/English")));
 }
 
-TEST_F(LanguagePacksTest, EveryKeyThatContentNamesExists) {
+/// Every file below these folders of the content, or of the source tree.
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& root,
+                                           std::initializer_list<const char*> folders) {
+    std::vector<std::filesystem::path> files;
+    for (const char* folder : folders) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(root / folder)) {
+            if (file.is_regular_file()) files.push_back(file.path());
+        }
+    }
+    return files;
+}
+
+TEST_F(LanguagePacksTest, EveryKeyThatContentOrCodeNamesExists) {
     const auto english = Asset<LanguageData>::Load("Languages/English");
-    const std::regex named(R"re("languageId":\s*"([^"]+)")re");
-    int checked = 0;
-    for (const char* folder : {"templates", "scenes"}) {
-        for (const auto& file : std::filesystem::recursive_directory_iterator(Content::Locate(folder))) {
-            if (!file.is_regular_file()) continue;
+    const auto expectKeys = [&](const std::vector<std::filesystem::path>& files, const std::regex& named) {
+        int checked = 0;
+        for (const auto& file : files) {
             for (const std::string& key : Captures(ReadFile(file), named)) {
-                EXPECT_TRUE(english->languageData.contains(key)) << key << " in " << file.path();
+                EXPECT_TRUE(english->languageData.contains(key)) << key << " in " << file;
                 ++checked;
             }
         }
+        EXPECT_GT(checked, 0);
+    };
+    expectKeys(FilesIn(Content::Locate("."), {"templates", "scenes"}), std::regex(R"re("languageId":\s*"([^"]+)")re"));
+    // Keys written into the code as they stand; those put together at run time come from content checked elsewhere.
+    expectKeys(FilesIn(VELMORA_SOURCE_FOLDER, {"src"}),
+               std::regex(R"re(\b(?:Localized|SetLanguageId|GetTextByKey)\("([^"]+)")re"));
+}
+
+/// The texts that a template shows as written: with no language key over them, a player of any language reads them
+/// as they stand. Figures, signs and multipliers such as "x2" read the same everywhere.
+void CollectWrittenTexts(const nlohmann::json& node, const std::string& where, std::vector<std::string>& found) {
+    if (node.is_array()) {
+        for (const auto& child : node) CollectWrittenTexts(child, where, found);
+        return;
     }
-    EXPECT_GT(checked, 0);
+    if (!node.is_object()) return;
+    const auto text = node.find("Text");
+    if (text != node.end() && text->is_object() && text->contains("text")) {
+        const auto localize = node.find("LocalizeText");
+        const bool keyed = localize != node.end() && !localize->value("languageId", std::string()).empty();
+        const std::string written = (*text)["text"].get<std::string>();
+        static const std::regex multiplier("x(?=\\d)"), letter("[A-Za-z]");
+        if (!keyed && std::regex_search(std::regex_replace(written, multiplier, ""), letter)) {
+            found.push_back(where + ": \"" + written + "\"");
+        }
+    }
+    for (const auto& [name, child] : node.items()) CollectWrittenTexts(child, where, found);
+}
+
+TEST_F(LanguagePacksTest, TemplatesShowNoTextWithoutALanguageKey) {
+    std::vector<std::string> found;
+    for (const auto& file : FilesIn(Content::Locate("."), {"templates", "scenes"})) {
+        if (file.extension() != ".json") continue;
+        std::ifstream stream(file);
+        CollectWrittenTexts(nlohmann::json::parse(stream), file.filename().string(), found);
+    }
+    EXPECT_THAT(found, testing::IsEmpty());
 }
 
 }  // namespace

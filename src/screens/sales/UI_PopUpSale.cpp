@@ -10,6 +10,7 @@
 #include "services/analytics/AnalyticHelper.h"
 #include "services/store/InAppPurchaseController.h"
 #include "shell/clock/TimeManager.h"
+#include "shell/language/LanguageManager.h"
 #include "shell/language/LocalizeText.h"
 #include "shell/preferences/PlayerPrefsX.h"
 #include "shell/utilities/StringHelper.h"
@@ -54,7 +55,7 @@ void UI_PopUpSale::SetDataToShow() {
     }
     txtPackName->SetLanguageId(pack->packName);
     txtLabel->SetLanguageId(pack->labelText);
-    txtSale->SetText(fmt::format("{}% OFF", pack->saleOffValue));
+    txtSale->SetText(Localized("sale_off", pack->saleOffValue));
     const InAppPurchaseController* store = InAppPurchaseController::Find();
     txtPrice->SetText(store ? store->GetPrice(pack->ProductId()).value_or("") : "");
     txtOriginalPrice->SetText(store ? store->GetPrice(pack->OriginalProductId()).value_or("") : "");
