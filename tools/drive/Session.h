@@ -67,6 +67,8 @@ public:
     void ApplyStoreScript();
     /// The analytics events that the `events` command has not yet taken.
     std::vector<RecordedEvent> events;
+    /// How many tweens had been started at the last `tweens` command.
+    uint64_t tweensSeen = 0;
 
 private:
     const int errorsBefore;

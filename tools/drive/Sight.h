@@ -18,6 +18,17 @@ struct SeenText {
 /// Every text that is drawn on the screen now, whether or not something lies over it.
 std::vector<SeenText> SeenTexts();
 
+struct LockedButton {
+    SceneObject* object;
+    Rect rect;
+    /// By its own look, faded by a group above it, or darkened.
+    bool looksDisabled;
+};
+
+/// The buttons and toggles on the screen whose own switch is off, so that a tap on them does nothing; but the toggle
+/// that is on, which shows that it is the one chosen.
+std::vector<LockedButton> LockedButtons();
+
 /// Whether `name` is the whole path or its last names.
 bool PathEndsWith(std::string_view path, std::string_view name);
 

@@ -3,6 +3,7 @@
 #include "drive/Sight.h"
 #include "drive/State.h"
 #include "engine/audio/SilentOutput.h"
+#include "engine/tween/Tweens.h"
 #include "platform/ParseNumber.h"
 #include "shell/audio/AudioAssistant.h"
 
@@ -76,6 +77,12 @@ void AddStateCommands(Commands& commands) {
     commands["sounds"] = [](Session&, const Arguments&, Json& answer) {
         answer["sounds"] = HeardSounds();
         AppState<SilentOutput>().TakePlayed();
+    };
+    commands["tweens"] = [](Session& session, const Arguments&, Json& answer) {
+        const uint64_t started = Tweens::StartedCount();
+        // A restart begins the count again.
+        answer["tweens"] = started - std::min(session.tweensSeen, started);
+        session.tweensSeen = started;
     };
     commands["expect"] = [](Session& session, const Arguments& arguments, Json&) { Await(session, arguments, 0); };
     commands["until"] = [](Session& session, const Arguments& arguments, Json&) {

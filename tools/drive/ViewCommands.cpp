@@ -8,6 +8,7 @@
 #include "drive/Tutorial.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/widgets/Pressable.h"
 #include "tutorial/overlay/UI_TutorialPopUp.h"
 
 namespace velmora {
@@ -18,13 +19,18 @@ Json Box(const Rect& rect) {
 }
 
 void Look(Session&, const Arguments&, Json& answer) {
-    answer["texts"] = answer["targets"] = Json::array();
+    answer["texts"] = answer["targets"] = answer["locked"] = Json::array();
     for (const SeenText& seen : SeenTexts()) {
         Json& text = answer["texts"].emplace_back(Json{{"text", seen.text}, {"rect", Box(seen.rect)}});
         if (seen.overflows) text["overflows"] = true;
     }
     for (const TapTarget& target : TouchMap().Targets()) {
-        answer["targets"].push_back({{"name", target.object->Path()}, {"rect", Box(target.rect)}});
+        Json& seen = answer["targets"].emplace_back(Json{{"name", target.object->Path()}, {"rect", Box(target.rect)}});
+        if (const auto* button = target.object->Get<Pressable>(); button && button->ShowsPress()) seen["sinks"] = true;
+    }
+    for (const LockedButton& button : LockedButtons()) {
+        answer["locked"].push_back(
+            {{"name", button.object->Path()}, {"rect", Box(button.rect)}, {"looksDisabled", button.looksDisabled}});
     }
 }
 

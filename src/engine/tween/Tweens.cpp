@@ -20,12 +20,17 @@ Tweens::~Tweens() {
 }
 
 Tween Tweens::Start(const Tracked* target, float seconds, Timeline::Begin begin) {
+    ++AppState<Tweens>().started;
     const auto& timeline = AppState<Tweens>().timelines.emplace_back(std::make_shared<Timeline>());
     timeline->target = Lifeline(target);
     timeline->duration = std::max(0.0f, seconds);
     timeline->begin = std::move(begin);
     timeline->madeInFrame = Time::FrameCount();
     return Tween(timeline);
+}
+
+uint64_t Tweens::StartedCount() {
+    return AppState<Tweens>().started;
 }
 
 void Tweens::PauseAll() {

@@ -29,6 +29,9 @@ public:
     static void KillId(int id, bool complete = false);
     static bool IsTweeningId(int id);
 
+    /// How many have been started so far: for tools that watch whether an input set something moving.
+    static uint64_t StartedCount();
+
 private:
     friend class Application;
 
@@ -40,6 +43,7 @@ private:
     static std::vector<Tween> WithId(int id);
 
     std::vector<std::shared_ptr<Timeline>> timelines;
+    uint64_t started = 0;
 };
 
 }  // namespace velmora

@@ -18,6 +18,10 @@ public:
     void SetInteractable(bool value);
     /// Whether it looks any different while its own switch is off.
     void SetShowsDisabled(bool value);
+    /// Its own switch is off, and it shows that by a sprite or in grey.
+    bool LooksDisabled() const { return !interactable && showsDisabled && (disabledSprite || greyWhenDisabled); }
+    /// Its pressed look differs from its look at rest.
+    bool ShowsPress() const { return pressedSprite || pressedOffset != Vec2(0) || pressedScale != 1; }
     bool IsSunk() const { return sunk; }
 
     /// Acts as if tapped, wherever it is; not while it is locked or inactive.
