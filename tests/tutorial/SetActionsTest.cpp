@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Raycaster.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Toggle.h"
@@ -332,6 +333,27 @@ TEST_F(SetActionsTest, TheSeasonsTreeScrollsBackToItsStartWhenItIsOpen) {
     Run(R"("TutorialActionHotSeasonTreeShowOff")", TutPositionShow::LOBBY);
     Drive("wait 0.6");
     EXPECT_NEAR(scroll.NormalizedPosition().x, 0, 0.01f);
+}
+
+// Only the first talk fades the dark panel in: one that follows comes in over it, without the screen blinking bright.
+TEST_F(SetActionsTest, ATalkThatFollowsAnotherComesInOverTheDarkPanel) {
+    Drive(kLobby);
+    const std::string talk = R"({"contentShow": "tut_skip",
+                                  "listAction": ["TutorialActionShowDataStep", "TutorialActionWaitForTutCanvasClick"]})";
+    SetTutorials(fmt::format(R"({{"listTutorialController": [{{"id": {}, "showTutAt": "LOBBY", "levelShow": {},
+                                  "listStep": [{}, {}]}}]}})",
+                             kId, UserDataManager::GetCurrentLevel(), talk, talk));
+    Request(TutPositionShow::LOBBY);
+    const auto alpha = [this](std::string_view part) { return OverlayPart(part).Get<CanvasGroup>()->alpha; };
+    Frames(2);
+    EXPECT_LT(alpha("contentPanel"), 1) << "the first talk fades the panel in";
+    Drive("wait 0.5\ntap imgPanel");
+    Frames(2);
+    ASSERT_EQ(StepIndex(), 1);
+    EXPECT_EQ(alpha("contentPanel"), 1);
+    EXPECT_LT(alpha("contentPanel/talk"), 1) << "the next talk comes in";
+    Drive("wait 0.5");
+    EXPECT_EQ(alpha("contentPanel/talk"), 1);
 }
 
 TEST_F(SetActionsTest, ARowForTheCatalogueNeedsTheCatalogueOpen) {
