@@ -59,6 +59,7 @@ void UI_Lobby::OnCreate() {
 
 void UI_Lobby::StartLayer() {
     AbsUICanvas::StartLayer();
+    restScale = Object().Scale();
     displayType = PopupDisplayType::Special;
     _buttonMyHotel->onClick.Add(this, &UI_Lobby::OnClickMyHotel);
     btnSetting->onClick.Add(this, &UI_Lobby::OnClickSetting);
@@ -138,16 +139,18 @@ void UI_Lobby::UpdateEachSecond() {
     if (_popUpSaleManager) _popUpSaleManager->UpdateEachSecond();
 }
 
+// The canvas at rest is scaled down to world units, so the move grows that scale by half rather than going to 1.5:
+// an absolute 1.5 is a hundred times its rest, which flung the bars off the screen in two frames and brought them
+// back in one. The rest is taken once, so that a move that cuts another short does not take a scale in between.
 void UI_Lobby::SpecialMoveIn() {
     const Sequence opening = Transition(AnimKey::OpenPopup);
-    restScale = Object().Scale();
-    Object().SetScale(kMoveScale);
+    Object().SetScale(restScale * kMoveScale);
     opening.Append(ScaleTo(&Object(), restScale, kMoveSeconds).SetEase(Ease::InQuad));
 }
 
 void UI_Lobby::SpecialMoveOut() {
     Transition(AnimKey::ClosePopup)
-        .Append(ScaleTo(&Object(), kMoveScale, kMoveSeconds).SetEase(Ease::InQuad))
+        .Append(ScaleTo(&Object(), restScale * kMoveScale, kMoveSeconds).SetEase(Ease::InQuad))
         .AppendCallback(WhileAlive(this, [this] { Object().SetScale(restScale); }));
 }
 

@@ -89,6 +89,27 @@ until layers POPUP_DELIVERY 5)");
         "targets !lockBG");
 }
 
+// The lobby's bars grow out of the screen as the camera goes into the hotel, and shrink back into place after the
+// level: half as large again at the far end, from whatever scale the canvas has at rest.
+TEST_F(LobbyTest, LeavesAndComesBackByGrowingByHalf) {
+    Drive("fixture passed=1");
+    const SceneObject& lobby = UI_Lobby::Instance()->Object();
+    const float rest = lobby.Scale().x;
+    const auto expectOnTheWay = [&] {
+        EXPECT_GT(lobby.Scale().x, rest * 1.01f);
+        EXPECT_LT(lobby.Scale().x, rest * 1.49f);
+    };
+    Drive("tap btnPlay\n wait 0.4");
+    expectOnTheWay();
+    Drive("wait 0.5");
+    EXPECT_FLOAT_EQ(lobby.Scale().x, rest);
+
+    Drive("play\n tap btnPause\n wait 0.5\n tap btnQuit\n wait 1\n tap btnQuit\n wait 0.4");
+    expectOnTheWay();
+    Drive("wait 0.5");
+    EXPECT_FLOAT_EQ(lobby.Scale().x, rest);
+}
+
 TEST_F(LobbyTest, TheVideosForALifeComeBackOnTheNextDay) {
     Drive("fixture lives=0\n service ads reward");
     PlayerPrefs::SetInt(UI_OutOfLive::KEY_REFILL_VIDEO_AMOUNT_WATCH_TODAY, 3);
