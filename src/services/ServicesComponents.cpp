@@ -10,7 +10,7 @@
 #include "services/settings/LocalizeElement.h"
 #include "services/settings/UI_Localize.h"
 #include "services/settings/UI_Setting.h"
-#include "services/settings/UI_TermOfUse.h"
+#include "services/settings/dormant/UI_TermOfUse.h"
 #include "services/social/FacebookManager.h"
 #include "services/social/InAppReviewManager.h"
 #include "services/store/InAppPurchaseController.h"

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-/// Shows the terms of use. It reports its first opening, and every closing.
+/// Shows the terms of use. It reports its first opening, and every closing. No screen of the game opens it.
 class UI_TermOfUse : public AbsUICanvas {
 public:
     void StartLayer() override {
