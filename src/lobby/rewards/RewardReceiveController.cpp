@@ -2,6 +2,7 @@
 
 #include "data/UserDataManager.h"
 #include "data/lives/LivesManager.h"
+#include "data/wallet/RewardKinds.h"
 #include "engine/async/Wait.h"
 #include "engine/tween/Tweens.h"
 #include "lobby/rewards/ItemReward.h"
@@ -15,40 +16,6 @@ constexpr float kFly = 1;
 constexpr float kBob = 10;
 constexpr float kBobTime = 0.5f;
 constexpr float kSlowBobTime = 0.8f;
-
-struct BoosterRewards {
-    BoosterType booster;
-    RewardType count, token;
-};
-
-constexpr BoosterRewards kBoosterRewards[] = {
-    {BoosterType::SuperStaff, RewardType::SPEED_BOOSTER, RewardType::TOKEN_SPEED_BOOSTER},
-    {BoosterType::Rocket, RewardType::DISCO_HELPER, RewardType::TOKEN_DISCO},
-    {BoosterType::DjinnTonic, RewardType::MAGIC_WANT_HELPER, RewardType::TOKEN_MAGIC_WANT},
-    {BoosterType::SuperStation, RewardType::WORK_BOOSTER, RewardType::TOKEN_WORK_BOOSTER},
-    {BoosterType::DoubleIncome, RewardType::X2_COIN_BOOSTER, RewardType::TOKEN_2XINCOME_BOOSTER},
-};
-
-const BoosterRewards& RewardsOf(BoosterType type) {
-    for (const BoosterRewards& each : kBoosterRewards) {
-        if (each.booster == type) return each;
-    }
-    return kBoosterRewards[0];
-}
-
-RewardType BuffReward(BuffType type) {
-    switch (type) {
-        case BuffType::Immortality:
-            return RewardType::INFINITY_HEART;
-        case BuffType::AutoSuperStaff:
-            return RewardType::INFINITY_SPEEDBOOST;
-        case BuffType::AutoSuperStation:
-            return RewardType::INFINITY_WORKBOOST;
-        case BuffType::AutoDoubleIncome:
-            return RewardType::INFINITY_X2COINBOOST;
-    }
-    return RewardType::INFINITY_HEART;
-}
 
 bool IsTimed(RewardType type) {
     return type >= RewardType::INFINITY_HEART && type <= RewardType::INFINITY_X2COINBOOST;
@@ -82,14 +49,13 @@ void RewardReceiveController::Init(const ChapterChest& data) {
     }
     for (const Booster& booster : data.boosters) {
         if (booster.count <= 0 && booster.tokens <= 0) continue;
-        const BoosterRewards& kinds = RewardsOf(booster.type);
-        if (booster.count > 0) SetData(booster.count, kinds.count);
-        if (booster.tokens > 0) SetData(booster.tokens, kinds.token);
+        if (booster.count > 0) SetData(booster.count, RewardOf(booster.type));
+        if (booster.tokens > 0) SetData(booster.tokens, TokenOf(booster.type));
         listBooster.push_back(booster);
     }
     for (const Buff& buff : data.buffs) {
         if (buff.duration <= 0) continue;
-        SetData(static_cast<int>(buff.duration), BuffReward(buff.type));
+        SetData(static_cast<int>(buff.duration), RewardOf(buff.type));
         listBuff.push_back(buff);
     }
     StartTask(FlyOut());
@@ -97,7 +63,7 @@ void RewardReceiveController::Init(const ChapterChest& data) {
 
 int RewardReceiveController::TokensOf(RewardType type) {
     for (const BoosterRewards& each : kBoosterRewards) {
-        if (each.token == type) return UserDataManager::PeekBoosterData(each.booster).tokens;
+        if (each.token == type) return UserDataManager::PeekBoosterData(each.type).tokens;
     }
     return 0;
 }
@@ -111,7 +77,7 @@ void RewardReceiveController::SetData(int value, RewardType type) {
     if (IsToken(type)) {
         for (const BoosterRewards& each : kBoosterRewards) {
             if (each.token == type)
-                item.SetThisIsTokenReward(spriteData->GetSpriteByType(each.count), TokensOf(type), value);
+                item.SetThisIsTokenReward(spriteData->GetSpriteByType(each.booster), TokensOf(type), value);
         }
     }
     listItem.emplace_back(&item);
