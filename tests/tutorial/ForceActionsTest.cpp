@@ -1,6 +1,10 @@
 #include <fmt/format.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "data/UserDataManager.h"
+#include "data/save/Progress.h"
 #include "engine/scene/Scenes.h"
 #include "level/GamePlayController.h"
 #include "level/guests/Guest.h"
@@ -8,6 +12,7 @@
 #include "level/guests/GuestTimer.h"
 #include "level/guests/SpecialGuestManager.h"
 #include "level/map/MapController.h"
+#include "level/people/CoordinateHelper.h"
 #include "level/spots/Room.h"
 #include "level/staff/Supervisor.h"
 #include "level/staff/Tray.h"
@@ -22,13 +27,34 @@ namespace {
 constexpr int kTutorial = 991;
 constexpr int kSky = 22, kCoffeeOrder = 1, kCleaningItem = 1;
 
+/// The guests that the hotels' tutorials put straight into a room: for each, the hotel and the action as written.
+std::vector<std::pair<int, nlohmann::json>> RoomGuestsOfTheTutorials() {
+    const auto read = [](std::string_view path) {
+        std::ifstream file(fmt::format("{}/{}.json", VELMORA_CONTENT_FOLDER, path));
+        return nlohmann::json::parse(file);
+    };
+    std::vector<std::pair<int, nlohmann::json>> found;
+    for (int hotel = 0; hotel < Region::kHotels; ++hotel) {
+        const nlohmann::json list = read(fmt::format("tutorials/{}", hotel + 1));
+        for (nlohmann::json tutorial : list.at("listTutorialController")) {
+            if (tutorial.is_string()) tutorial = read(tutorial.get<std::string>());
+            for (const nlohmann::json& step : tutorial.at("listStep")) {
+                for (const nlohmann::json& action : step.value("listAction", nlohmann::json::array())) {
+                    if (action.is_object() && action.contains("TutorialActionEnableGuestInRoom")) {
+                        found.emplace_back(hotel, action);
+                    }
+                }
+            }
+        }
+    }
+    return found;
+}
+
 class ForceActionsTest : public TutorialTest {
 public:
-    static constexpr std::string_view kLevel = "fixture\nplay\nuntil gameState Play 10";
-
-    /// The first level, with its clock stopped and no guest but those that the test sends.
-    void QuietLevel() {
-        Drive(kLevel);
+    /// The first level of that hotel, with its clock stopped and no guest but those that the test sends.
+    void QuietLevel(int hotel = 0) {
+        Drive(fmt::format("fixture hotel={}\nplay\nuntil gameState Play 10", hotel));
         GamePlayController::Instance()->SetPauseCounter(true);
         const std::vector<SpawnInfo> never(12, {.minStartTime = 9999, .maxStartTime = 9999});
         GuestFactory::Instance()->Initialized(static_cast<int>(never.size()), never, {});
@@ -105,6 +131,23 @@ TEST_F(ForceActionsTest, AGuestPutInARoomOrdersItsProductThereAndTheAngryOrderTa
     Force(R"({"TutorialActionStartAngryOrder": {"idRoom": 1}})");
     Drive("wait 0.1");
     EXPECT_EQ(guest.ShownBubble()->Phase(), PatiencePhase::Red);
+}
+
+TEST_F(ForceActionsTest, TheTutorialsPutAGuestInARoomWhereAGuestThatWalkedInStands) {
+    const auto actions = RoomGuestsOfTheTutorials();
+    ASSERT_FALSE(actions.empty());
+    for (const auto& [hotel, action] : actions) {
+        SCOPED_TRACE(fmt::format("hotel {}: {}", hotel + 1, action.dump()));
+        QuietLevel(hotel);
+        Force(action.dump());
+        ASSERT_EQ(Guests().size(), 1u);
+        const Guest& guest = *Guests()[0];
+        const BaseRoom& room = *MapController::Instance()->GetRoom(action.begin()->value("idRoom", 0));
+        // A room stands on its floor line; a guest left there would show through the floor.
+        const Vec2 stand = CoordinateHelper::NodePosition(room.GetNodeId(&guest));
+        EXPECT_NEAR(guest.Object().WorldPosition().x, stand.x, 0.01f);
+        EXPECT_NEAR(guest.Object().WorldPosition().y, stand.y, 0.01f);
+    }
 }
 
 TEST_F(ForceActionsTest, TheSupervisorFetchesACleaningItemForEachHand) {
