@@ -28,7 +28,7 @@ public:
     /// Everything on show goes into the wallet, and the save is written.
     void GiveReward() const;
     Vec2 GetPositionElement(int index) const;
-    /// A slower bob than the one the rewards take on arrival; nothing uses it at present.
+    /// A slower bob than the one the rewards take on arrival. Uncalled: every reward keeps the bob it lands with.
     static void SetTween(ItemReward& item);
 
     const std::vector<Ref<ItemReward>>& Items() const { return listItem; }
