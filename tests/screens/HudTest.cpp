@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
 #include "game_support/GameTest.h"
 #include "level/GamePlayController.h"
@@ -209,6 +210,24 @@ TEST_F(HudTest, TheHappyIconAppearsWhenItsGuestIsFirstAtTheCheckOut) {
     Drive("wait 0.1");
     EXPECT_FALSE(face->IsActive());
     EXPECT_TRUE(session.WaitUntil([&] { return face && face->IsActive(); }, 40));
+}
+
+// The HUD fades out as the level is left, with nothing on it to tap meanwhile, and comes back whole for the next.
+TEST_F(HudTest, FadesOutAsTheLevelIsLeftAndComesBackWhole) {
+    Play();
+    const CanvasGroup& group = *hud->Object().Get<CanvasGroup>();
+    Level().QuitGame();
+    Drive("wait 0.1\n expect targets !btnPause");
+    EXPECT_TRUE(hud->Object().IsActive());
+    EXPECT_GT(group.alpha, 0.1f);
+    EXPECT_LT(group.alpha, 0.9f);
+    Drive("wait 0.3");
+    EXPECT_FALSE(hud->Object().IsActive());
+
+    Drive("wait 1");
+    MenuScene::Instance()->PlayButtonClick();
+    Drive("until gameState Play 5\n expect targets btnPause");
+    EXPECT_EQ(group.alpha, 1);
 }
 
 TEST_F(HudTest, ALightBlinksAgainAfterALevelIsQuit) {

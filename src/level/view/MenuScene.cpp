@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "level/GamePlayController.h"
 #include "level/LevelHud.h"
 #include "level/LevelScreens.h"
@@ -86,6 +87,11 @@ Task MenuScene::TweenComponent() {
 
     for (CameraZoomListener* listener : Scenes::FindAll<CameraZoomListener>()) {
         if (listener->onlyActiveWhenGamePlaying) listener->HideAll();
+    }
+    hudLeave.Kill();
+    if (auto* group = gameplayUI->Object().Get<CanvasGroup>()) {
+        group->alpha = 1;
+        group->interactable = true;
     }
     gameplayUI->Object().SetActive(true);
     SceneObject& bar = gameplayUI->Object().Child(0);

@@ -50,6 +50,7 @@ private:
     float FitViews();
     Task TweenComponent();
     void OnBackInLobby();
+    void HideHud();
     /// Takes the camera from the player, and lets it follow its target to that view.
     Tween MoveView(Vec2 position, float size);
     void SetFreeCamera(bool isFree);
@@ -61,6 +62,8 @@ private:
     /// The camera's way back to the lobby.
     Tween wayBack;
     Tween viewMove;
+    /// The HUD's fade as the level is left.
+    Tween hudLeave;
     /// From the press on play until the camera is back in the lobby.
     bool isInLevel = false;
 

@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "level/GamePlayController.h"
 #include "level/LevelHud.h"
 #include "level/LevelScreens.h"
@@ -19,6 +20,7 @@ namespace velmora {
 namespace {
 
 constexpr float kCameraMove = 1;
+constexpr float kHudFade = 0.25f;
 
 }  // namespace
 
@@ -80,7 +82,7 @@ Tween MenuScene::MoveView(Vec2 position, float size) {
 }
 
 void MenuScene::TweenComponentBack(Action callback) {
-    gameplayUI->Object().SetActive(false);
+    HideHud();
     cameraTarget->SetWorldPosition(cameraPosOutHotel);
     AppService<LevelScreens>().ShowLobby();
     camera->ChangeSize(camOrthoSizeOutHotel, kCameraMove);
@@ -89,6 +91,21 @@ void MenuScene::TweenComponentBack(Action callback) {
     wayBack.OnComplete(this, [this, callback] {
         OnBackInLobby();
         if (callback) callback();
+    });
+}
+
+// The HUD fades out as the lobby comes back, rather than vanishing in one frame; nothing on it answers a tap meanwhile.
+void MenuScene::HideHud() {
+    SceneObject& hud = gameplayUI->Object();
+    auto* group = hud.Get<CanvasGroup>();
+    hudLeave.Kill();
+    if (!group || !hud.IsActive()) {
+        hud.SetActive(false);
+        return;
+    }
+    group->interactable = false;
+    hudLeave = FadeTo(group, 0, kHudFade).IgnoreTimeScale().Independent().OnComplete(this, [this] {
+        gameplayUI->Object().SetActive(false);
     });
 }
 
