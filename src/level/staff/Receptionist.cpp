@@ -58,11 +58,11 @@ void Receptionist::WorkComplete(bool isCleaning) {
     ActionInLocationComplete();
 }
 
-void Receptionist::SetAnimCheckIn(Action /*onComplete*/) {
+void Receptionist::SetAnimCheckIn(const Action& /*onComplete*/) {
     PlayDeskAnimation(checkInAnim);
 }
 
-void Receptionist::SetAnimCheckOut(Action /*onComplete*/) {
+void Receptionist::SetAnimCheckOut(const Action& /*onComplete*/) {
     animationController->ClearTrack(0);
     PlayDeskAnimation(checkOutAnim);
 }

@@ -17,8 +17,8 @@ public:
     void WorkComplete(bool isCleaning) override;
 
     /// Neither calls `onComplete`.
-    void SetAnimCheckIn(Action onComplete = {});
-    void SetAnimCheckOut(Action onComplete = {});
+    void SetAnimCheckIn(const Action& onComplete = {});
+    void SetAnimCheckOut(const Action& onComplete = {});
     void SetAnimName(std::string_view name, Action onComplete = {});
     void Test();
 

@@ -25,9 +25,9 @@ public:
     /// Prepares the level and moves into it.
     void PlayButtonClick();
     /// Back to the lobby.
-    void TweenComponentBack(Action callback = {});
+    void TweenComponentBack(const Action& callback = {});
     /// The camera alone.
-    void ZoomIn(Action callback = {});
+    void ZoomIn(const Action& callback = {});
     void ZoomOut();
 
     /// On the screen.

@@ -81,7 +81,7 @@ Tween MenuScene::MoveView(Vec2 position, float size) {
     return viewMove = MoveTo(cameraTarget, position, kCameraMove).SetEase(Ease::Linear).Independent();
 }
 
-void MenuScene::TweenComponentBack(Action callback) {
+void MenuScene::TweenComponentBack(const Action& callback) {
     HideHud();
     cameraTarget->SetWorldPosition(cameraPosOutHotel);
     AppService<LevelScreens>().ShowLobby();
@@ -118,7 +118,7 @@ void MenuScene::OnBackInLobby() {
     AppService<LevelScreens>().CheckLobbyPopups();
 }
 
-void MenuScene::ZoomIn(Action callback) {
+void MenuScene::ZoomIn(const Action& callback) {
     MoveView(cameraPosInHotel, camOrthoSizeInHotel).OnComplete(this, [this, callback] {
         if (callback) callback();
         SetFreeCamera(true);

@@ -18,8 +18,8 @@ constexpr float kPulseTime = 0.5f;
 
 }  // namespace
 
-void ItemReward::Init(Sprite sprite, std::string value) {
-    text->SetText(std::move(value));
+void ItemReward::Init(Sprite sprite, std::string_view value) {
+    text->SetText(value);
     image->sprite = sprite;
     objReward->SetActive(true);
     objTokentConvert->SetActive(false);

@@ -14,7 +14,7 @@ class ItemReward : public Component {
 public:
     static constexpr int kTokensPerBooster = 10;
 
-    virtual void Init(Sprite sprite, std::string value);
+    virtual void Init(Sprite sprite, std::string_view value);
     void SetThisIsTokenReward(Sprite sprTargetReward, int currentAmount, int plusAmount);
     void UpdateValue(int current, int plus);
 

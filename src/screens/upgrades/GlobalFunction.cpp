@@ -120,7 +120,7 @@ bool GlobalFunction::IsCounting(int id) const {
     return std::ranges::find(listUpgrading, id) != listUpgrading.end();
 }
 
-void GlobalFunction::CreateCoroutineCountdown(int id, int64_t count, std::string name) {
+void GlobalFunction::CreateCoroutineCountdown(int id, int64_t count, const std::string& name) {
     if (count != 0 && !IsCounting(id)) {
         listUpgrading.push_back(id);
         if (const UpgradeLobby& lobby = AppState<UpgradeLobby>(); lobby.IsOpen()) lobby.initUpgradeCar(id, count, name);
@@ -156,7 +156,7 @@ void GlobalFunction::Finish(int id, const std::string& name) {
     CheckShowDeliveryPopup();
 }
 
-void GlobalFunction::UpdateCountdown(int id, std::string name, int64_t count) {
+void GlobalFunction::UpdateCountdown(int id, const std::string& name, int64_t count) {
     const std::string tag = Tag(id, name);
     std::erase_if(listCoroutine, [&tag](const CoroutineWithTag& entry) {
         if (entry.tag != tag) return false;
@@ -170,7 +170,7 @@ void GlobalFunction::UpdateCountdown(int id, std::string name, int64_t count) {
         const ItemData* item = FindItem(id);
         count = item ? std::max<int64_t>(0, UpgradeTimes::SecondsLeft(*item, record, TimeManager::GetNow())) : 0;
     }
-    CreateCoroutineCountdown(id, count, std::move(name));
+    CreateCoroutineCountdown(id, count, name);
 }
 
 void GlobalFunction::CheckShowDeliveryPopup() {

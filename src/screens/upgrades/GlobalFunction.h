@@ -18,8 +18,8 @@ struct Upgrade;
 class GlobalFunction : public SingletonMonoBehavior<GlobalFunction> {
 public:
     /// Item id, whole seconds left, item name.
-    using CountdownEvent = Event<int, int64_t, std::string>;
-    using CompleteEvent = Event<int, std::string>;
+    using CountdownEvent = Event<int, int64_t, const std::string&>;
+    using CompleteEvent = Event<int, const std::string&>;
 
     /// Item id to the tier that it reached, in the order in which they finished.
     using Finished = std::vector<std::pair<int, int>>;
@@ -39,8 +39,8 @@ public:
     bool IsInit() const { return isInit; }
 
     /// After a purchase or a speed-up: a positive `count` is recomputed from the save, 0 finishes now.
-    void UpdateCountdown(int id, std::string name, int64_t count);
-    void CreateCoroutineCountdown(int id, int64_t count, std::string name);
+    void UpdateCountdown(int id, const std::string& name, int64_t count);
+    void CreateCoroutineCountdown(int id, int64_t count, const std::string& name);
     /// Shows the finished items, once the lobby is reached.
     void CheckShowDeliveryPopup();
     void DoAnimationShowNewItem();

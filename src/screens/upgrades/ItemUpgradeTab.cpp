@@ -217,7 +217,7 @@ bool ItemUpgradeTab::StartTier(const std::function<void()>& pay) {
     return takesTime;
 }
 
-void ItemUpgradeTab::BuyUpgrade(Bought callback, bool isTut) {
+void ItemUpgradeTab::BuyUpgrade(const Bought& callback, bool isTut) {
     if (!isInit || IsGuarded()) return;
     const Ref<Button> button = _buttonBuy;
     button->SetInteractable(false);
@@ -309,7 +309,7 @@ void ItemUpgradeTab::BuySpeedUp(bool isFree) {
     if (button) button->SetInteractable(true);
 }
 
-void ItemUpgradeTab::OnCountdown(int id, int64_t count, std::string name) {
+void ItemUpgradeTab::OnCountdown(int id, int64_t count, const std::string& name) {
     if (!_data || (id != _data->id && name != _data->name)) return;
     PlayerPrefs::SetFloat(NameKey(), static_cast<float>(count));
     _gemSpeedUpText->SetText(std::to_string(UpgradeTimes::SpeedUpPrice(static_cast<double>(count))));
@@ -324,7 +324,7 @@ void ItemUpgradeTab::OnCountdown(int id, int64_t count, std::string name) {
     }
 }
 
-void ItemUpgradeTab::OnCountComplete(int id, std::string name) {
+void ItemUpgradeTab::OnCountComplete(int id, const std::string& name) {
     if (!_data || (id != _data->id && name != _data->name)) return;
     const Upgrade record = UserDataManager::GetUpgradeInfoById(_data->id);
     const int last = static_cast<int>(_data->upgradeInfo.size()) - 1;

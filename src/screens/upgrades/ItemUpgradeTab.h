@@ -33,19 +33,19 @@ public:
 
     void Init(const ItemData& data, const Upgrade& userdata, bool isMaxUpgrade, bool isLocked);
     void InitOnce();
-    void BuyUpgrade(Bought callback, bool isTut);
+    void BuyUpgrade(const Bought& callback, bool isTut);
     void BuySpeedUp(bool isFree);
     void OnWatchVideo(Bought callback);
     void OnWatchAdComplete(bool isDone);
-    void WatchAdSpeedUp(Bought callback);
+    void WatchAdSpeedUp(const Bought& callback);
     void UpdateWatchAdButton();
     static void ShowShop();
     /// Item id and tier. Declared for listeners of the tab, but nothing raises it: a finished tier is told by the
     /// engine's `onComplete`.
     static Event<int, int>& onUpgradeFinish();
 
-    void OnCountdown(int id, int64_t count, std::string name);
-    void OnCountComplete(int id, std::string name);
+    void OnCountdown(int id, int64_t count, const std::string& name);
+    void OnCountComplete(int id, const std::string& name);
 
     void SetCatalog(PopupCatalog* catalog);
     const ItemData* Data() const { return _data; }

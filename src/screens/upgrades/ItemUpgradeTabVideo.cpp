@@ -62,7 +62,7 @@ void ItemUpgradeTab::OnWatchAdComplete(bool isDone) {
     WatchAdSpeedUp(std::exchange(adCallback, nullptr));
 }
 
-void ItemUpgradeTab::WatchAdSpeedUp(Bought callback) {
+void ItemUpgradeTab::WatchAdSpeedUp(const Bought& callback) {
     if (!_data) return;
     PlayerPrefs::SetInt(keyWatchAdCount, PlayerPrefs::GetInt(keyWatchAdCount) + 1);
     PlayerPrefs::SetString(keyWatchAdTime, Today());

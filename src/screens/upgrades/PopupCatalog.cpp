@@ -200,7 +200,7 @@ void PopupCatalog::SetStateLockingPanel(bool isLocking) {
     objPanelLock->SetActive(isLocking);
 }
 
-void PopupCatalog::OnUpgradeFinish(int id, std::string /*name*/) {
+void PopupCatalog::OnUpgradeFinish(int id, const std::string& /*name*/) {
     for (const Ref<UpgradeItem>& row : _listItem) {
         if (!row || row->Data().id != id) continue;
         const bool isOn = row->GetToggle().IsOn();

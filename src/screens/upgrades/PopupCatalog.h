@@ -64,7 +64,7 @@ private:
     Task Build(int itemID);
     void Select(UpgradeItem& row);
     Task ScrollToRecommended(Ref<UpgradeItem> row);
-    void OnUpgradeFinish(int id, std::string name);
+    void OnUpgradeFinish(int id, const std::string& name);
     void OnBought(bool finished, int id);
     static void Show();
 

@@ -108,7 +108,7 @@ Task PopupDelivery::AddTile(int id, int tier) {
     if (kept) kept->Init(TierPicture(id, tier), id);
 }
 
-void PopupDelivery::AddItem(int id, int value, Action onAdded) {
+void PopupDelivery::AddItem(int id, int value, const Action& onAdded) {
     const auto listed = std::ranges::find(_listUpgrade, id, &std::pair<int, int>::first);
     if (listed != _listUpgrade.end()) {
         // A further tier of an item on show takes the place of its tile.

@@ -43,7 +43,7 @@ public:
     /// Those already delivered in this hotel are left out. `callback` runs on OK.
     void Init(const Items& listGlobalUpgrade, Action callback);
     /// While it is open: an item that finishes, or finishes another tier. `callback` runs at once.
-    void AddItem(int id, int value, Action callback);
+    void AddItem(int id, int value, const Action& callback);
 
     static bool IsThisItemShowed(int id, int value);
     static void SetThisItemShowed(int id, int value);

@@ -39,7 +39,7 @@ void UpgradeCar::Init(int itemId, int64_t count, std::string itemName) {
     if (art && next < static_cast<int>(art->sprites.size())) icon->sprite = art->sprites[next];
 }
 
-void UpgradeCar::OnCountdown(int itemId, int64_t count, std::string itemName) {
+void UpgradeCar::OnCountdown(int itemId, int64_t count, const std::string& itemName) {
     if (itemId == id && itemName == name) text->SetText(UpgradeTimes::CountdownText(count));
 }
 

@@ -14,7 +14,7 @@ class Text;
 class UpgradeCar : public Component {
 public:
     void Init(int itemId, int64_t count, std::string itemName);
-    void OnCountdown(int itemId, int64_t count, std::string itemName);
+    void OnCountdown(int itemId, int64_t count, const std::string& itemName);
 
     int id = 0;
     std::string name;

@@ -102,7 +102,7 @@ std::optional<std::vector<StoreProduct>> InAppPurchaseController::GetAllProducts
     return m_StoreController->GetProducts();
 }
 
-void InAppPurchaseController::RestorePurchases(std::function<void(bool)>) {
+void InAppPurchaseController::RestorePurchases(const std::function<void(bool)>&) {
     if (!IsInitialized()) {
         Log::Debug("RestorePurchases FAIL. Not initialized.");
     } else if (isRestoringPurchases) {

@@ -35,7 +35,7 @@ public:
     std::optional<std::string> GetPrice(std::string_view productId) const;
     std::optional<std::vector<StoreProduct>> GetAllProducts() const;
     /// Only the stores of some platforms restore; the desktop's delivers unfinished purchases at each start anyway.
-    void RestorePurchases(std::function<void(bool)> callback);
+    void RestorePurchases(const std::function<void(bool)>& callback);
 
     ProductCallback buyProductCallback;
     ProductCallback restoreCallBack;
