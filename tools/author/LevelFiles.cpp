@@ -24,6 +24,7 @@ std::string Describe(const T& record) {
 
 std::string Describe(const LevelDesignData& timeline) {
     std::vector<std::string> windows;
+    windows.reserve(timeline.spawnInfos.size());
     for (const SpawnInfo& window : timeline.spawnInfos) windows.push_back(Describe(window));
     return fmt::format("{{\"level\": {}, \"spawnInfos\": [\n    {}]}}", timeline.level, fmt::join(windows, ",\n    "));
 }
@@ -31,6 +32,7 @@ std::string Describe(const LevelDesignData& timeline) {
 template <class T>
 void WriteList(const std::filesystem::path& file, const std::vector<Draft>& drafts, T Draft::*part) {
     std::vector<std::string> entries;
+    entries.reserve(drafts.size());
     for (const Draft& draft : drafts) entries.push_back(Describe(draft.*part));
     WriteFile(file, fmt::format("[\n  {}\n]\n", fmt::join(entries, ",\n  ")));
 }

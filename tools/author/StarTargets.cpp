@@ -51,6 +51,7 @@ std::vector<int> FilledTargets(const std::vector<std::optional<int>>& targets) {
         std::ranges::find_if(targets, [](const std::optional<int>& target) { return target.has_value(); });
     int last = first == targets.end() ? 0 : **first;
     std::vector<int> filled;
+    filled.reserve(targets.size());
     for (const std::optional<int>& target : targets) filled.push_back(last = target.value_or(last));
     return filled;
 }

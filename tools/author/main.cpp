@@ -107,6 +107,7 @@ void WriteStarTargets(const Options& options) {
         return ToJson(StarTarget(scratch / "user", options.hotel, passed));
     });
     std::vector<std::optional<int>> targets;
+    targets.reserve(found.size());
     for (const std::string& target : found) targets.push_back(ParseJson<std::optional<int>>("a target", target));
     data.arrayCoinPerLevel = FilledTargets(targets);
     WriteFile(file, fmt::format("{{\n  \"main\": {}, \"path\": {},\n  \"arrayCoinPerLevel\": {}\n}}\n",

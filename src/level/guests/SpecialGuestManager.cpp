@@ -71,6 +71,7 @@ std::vector<int> SpecialGuestManager::ChooseOrders() const {
         return std::vector<int>(kOrders, byPrice.begin()->second.front());
     }
     std::vector<int> prices;
+    prices.reserve(byPrice.size());
     for (const auto& [price, orders] : byPrice) prices.push_back(price);
     std::vector<std::vector<int>> combinations;
     std::vector<int> members;

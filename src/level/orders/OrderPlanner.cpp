@@ -40,6 +40,7 @@ std::vector<GuestOrderData> OrderPlanner::Plan() const {
 
 std::vector<int> OrderPlanner::DrawOrders() const {
     std::vector<int> prices;
+    prices.reserve(ordersByPrice.size());
     for (const auto& [price, ids] : ordersByPrice) prices.push_back(price);
     const PriceCombinations combinations(prices, totalOrder, std::max(minCoin, maxCoin));
 

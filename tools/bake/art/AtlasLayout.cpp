@@ -49,6 +49,7 @@ AtlasLayout::Page SmallestPage(const std::vector<stbrp_rect>& cells) {
 
 AtlasLayout AtlasLayout::Pack(const std::vector<SpriteSource>& sprites) {
     std::vector<stbrp_rect> cells;
+    cells.reserve(sprites.size());
     for (const SpriteSource& sprite : sprites) {
         cells.push_back({.id = int(cells.size()), .w = CellSide(sprite.width), .h = CellSide(sprite.height)});
     }

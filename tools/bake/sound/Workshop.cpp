@@ -23,6 +23,7 @@ Workshop::~Workshop() {
 
 std::string Workshop::Run(const std::vector<std::string>& command, int line) const {
     std::vector<char*> arguments;
+    arguments.reserve(command.size());
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
 
