@@ -74,7 +74,7 @@ TrackEntryPtr Track::Advance(float seconds) {
     float past = 0;
     bool ended = false;
     for (const TrackEntryPtr& entry : playing) ended = Step(*entry, seconds, past);
-    const TrackEntryPtr finished = ended ? playing.back() : nullptr;
+    TrackEntryPtr finished = ended ? playing.back() : nullptr;
 
     if (ended && !queued.empty()) {
         Begin(queued.front());

@@ -25,7 +25,7 @@ bool WouldLengthenRun(const std::vector<GuestOrderData>& plan, size_t guest) {
 std::vector<GuestOrderData> OrderPlanner::Plan() const {
     if (totalOrder == 0) return designed;
 
-    const std::vector<GuestOrderData> blank(std::max(totalGuest, 0));
+    std::vector<GuestOrderData> blank(std::max(totalGuest, 0));
     if (std::vector<int> orders = DrawOrders(); !orders.empty()) {
         std::vector<GuestOrderData> plan = designed.empty() ? blank : designed;
         if (totalOrder > kMostOrdersPerGuest * totalGuest) {

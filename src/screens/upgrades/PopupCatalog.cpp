@@ -147,7 +147,7 @@ std::optional<RecommendOrder> PopupCatalog::FindNextRecommendItem(int i) {
 }
 
 std::optional<RecommendOrder> PopupCatalog::SetRecommendOrder() {
-    const std::optional<RecommendOrder> step = FindNextRecommendItem(0);
+    std::optional<RecommendOrder> step = FindNextRecommendItem(0);
     if (!step) return std::nullopt;
     UpgradeItem* row = nullptr;
     for (const Ref<UpgradeItem>& each : _listItem) {

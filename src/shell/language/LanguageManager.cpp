@@ -50,7 +50,7 @@ Task LanguageManager::LoadLanguageFile(Language language) {
 
 std::string LanguageManager::GetTextByKey(std::string_view key, std::span<const std::string> arguments) const {
     if (!_currentLanguagePack) return std::string(LanguageData::ERROR_KEY);
-    const std::string text = _currentLanguagePack->GetString(key);
+    std::string text = _currentLanguagePack->GetString(key);
     if (arguments.empty()) return text;
 
     fmt::dynamic_format_arg_store<fmt::format_context> store;

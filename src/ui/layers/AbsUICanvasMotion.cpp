@@ -101,7 +101,7 @@ Sequence AbsUICanvas::Transition(AnimKey key) {
         const SceneObject& target = targetTween ? *targetTween : Object();
         rest = Pose{target.AnchoredPosition(), target.Scale(), canvasGroup->alpha};
     }
-    const Sequence sequence(this);
+    Sequence sequence(this);
     transition = sequence.Independent().IgnoreTimeScale().OnComplete(this, [this, key] { EndTransition(key); });
     return sequence;
 }
