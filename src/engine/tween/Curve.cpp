@@ -11,7 +11,7 @@ Curve::Curve(Vec2 start, std::span<const Vec2> through) : samples{{start, 0}} {
     // The two ends count twice, to give the first and last legs their direction.
     std::vector<Vec2> points{start, start};
     points.insert(points.end(), through.begin(), through.end());
-    points.push_back(Vec2(points.back()));
+    points.push_back(points.back());
 
     for (size_t leg = 0; leg < through.size(); ++leg) {
         for (int i = 1; i <= kSamplesPerLeg; ++i) {

@@ -90,7 +90,7 @@ AbsUICanvas* UICanvasController::ShowLayer(AbsUICanvas* layer) {
     if (covered) covered->DisableLayer();
     Layers& stack = Stack(layer->position);
     layer->SetLayerIndex(static_cast<int>(stack.size()));
-    stack.push_back(layer);
+    stack.emplace_back(layer);
     layer->EnableLayer();
 
     if (layer->layerAnimType != AnimType::None) {

@@ -12,7 +12,7 @@ void UICanvasController::Store(AbsUICanvas& layer) {
     layer.Object().SetActive(false);
     Layers& cache = layerCachesDict[layer.layerKey];
     std::erase(cache, &layer);
-    cache.push_back(&layer);
+    cache.emplace_back(&layer);
 }
 
 bool UICanvasController::Unstore(AbsUICanvas& layer) {
