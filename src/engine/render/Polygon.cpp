@@ -12,7 +12,7 @@ Rect BoundsOf(const Polygon& shape) {
 void Cut(Polygon& shape, Vec2 normal, float least) {
     Polygon kept;
     // Rounding can make a sliver cross the line more often than a convex shape would.
-    for (size_t i = 0; i < shape.size() && kept.size() + 2 <= kept.capacity(); ++i) {
+    for (size_t i = 0; i < shape.size() && kept.size() + 2 <= Polygon::capacity(); ++i) {
         const Corner& from = shape[i];
         const Corner& to = shape[(i + 1) % shape.size()];
         const float fromSide = glm::dot(from.position, normal) - least;

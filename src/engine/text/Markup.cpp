@@ -32,8 +32,8 @@ std::vector<Symbol> ParseMarkup(std::string_view text) {
     std::vector<Symbol> symbols;
     std::vector<Color> colors;
     while (!text.empty()) {
-        const size_t end = text.front() == '<' ? text.find('>') : text.npos;
-        if (end != text.npos && ApplyTag(text.substr(1, end - 1), symbols, colors)) {
+        const size_t end = text.front() == '<' ? text.find('>') : std::string_view::npos;
+        if (end != std::string_view::npos && ApplyTag(text.substr(1, end - 1), symbols, colors)) {
             text.remove_prefix(end + 1);
             continue;
         }

@@ -120,8 +120,8 @@ void SvgInliner::CopyAttributes(const Scope& scope, pugi::xml_node source, pugi:
 std::string SvgInliner::Rewrite(const Scope& scope, pugi::xml_node source, std::string_view name, std::string value) {
     if (name == "href") return Import(scope, source, value);
     // A family with a digit in its name is passed over unless it is quoted.
-    if (name == "font-family" && value.find_first_of("'\",") == value.npos) return "'" + value + "'";
-    for (size_t at = value.find("url("); at != value.npos; at = value.find("url(", at)) {
+    if (name == "font-family" && value.find_first_of("'\",") == std::string::npos) return "'" + value + "'";
+    for (size_t at = value.find("url("); at != std::string::npos; at = value.find("url(", at)) {
         at += 4;
         const size_t length = value.find(')', at) - at;
         const auto words = SplitWords(value.substr(at, length), "'\"");
@@ -167,7 +167,7 @@ SvgInliner::Target SvgInliner::Resolve(const SvgFile& file, pugi::xml_node sourc
         }
         owner = &library.Open(path);
     }
-    const auto element = hash == reference.npos ? owner->Root() : owner->Find(reference.substr(hash + 1));
+    const auto element = hash == std::string::npos ? owner->Root() : owner->Find(reference.substr(hash + 1));
     if (!element) file.Fail(source, fmt::format(R"(expected "{}" to name an element's id)", reference));
     return {owner, element};
 }
@@ -179,7 +179,7 @@ void SvgInliner::AddSwap(Scope& scope, pugi::xml_node source) {
     for (const std::string& pair : SplitWords(attribute.value())) {
         const size_t colon = pair.find(':');
         const auto from = HexColour::Parse(pair.substr(0, colon));
-        const auto to = colon == pair.npos ? std::nullopt : HexColour::Parse(pair.substr(colon + 1));
+        const auto to = colon == std::string::npos ? std::nullopt : HexColour::Parse(pair.substr(colon + 1));
         if (!from || !to) {
             scope.file->Fail(source, fmt::format(R"(expected data-swap="#from:#to ...", found "{}")", pair));
         }

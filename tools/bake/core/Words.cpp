@@ -7,7 +7,7 @@ namespace velmora {
 
 std::vector<std::string> SplitWords(std::string_view text, std::string_view separators) {
     std::vector<std::string> words;
-    for (size_t start = text.find_first_not_of(separators); start != text.npos;) {
+    for (size_t start = text.find_first_not_of(separators); start != std::string_view::npos;) {
         const size_t end = text.find_first_of(separators, start);
         words.emplace_back(text.substr(start, end - start));
         start = text.find_first_not_of(separators, end);

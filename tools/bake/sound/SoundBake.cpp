@@ -42,8 +42,8 @@ Waveform PlayScore(const SoundSource& sound, const Workshop& workshop, const fs:
     constexpr std::string_view kPlace = " in line-char ";
     for (const std::string& line : SplitWords(workshop.Run({"abc2midi", "score.abc", "-o", "score.mid"}), "\n")) {
         const size_t place = line.find(kPlace);
-        const bool isMistake = line.starts_with("Error") || line.find("time units while") != line.npos;
-        if (place == line.npos || !isMistake) continue;
+        const bool isMistake = line.starts_with("Error") || line.find("time units while") != std::string::npos;
+        if (place == std::string::npos || !isMistake) continue;
         throw BakeError(sound.file, std::atoi(line.c_str() + place + kPlace.size()), line.substr(line.find(':') + 2));
     }
     if (!fs::exists(workshop.File("score.mid"))) throw BakeError(sound.file, "expected a tune, from X: and K: on");
