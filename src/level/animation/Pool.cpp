@@ -1,7 +1,5 @@
 #include "level/animation/Pool.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "ui/widgets/MiniPool.h"
 

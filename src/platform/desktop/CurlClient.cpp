@@ -1,7 +1,6 @@
 #include "platform/desktop/CurlClient.h"
 
 #include <curl/curl.h>
-#include <fmt/format.h>
 
 #include "engine/async/Background.h"
 

@@ -1,7 +1,5 @@
 #include "engine/render/sdl/PageImages.h"
 
-#include <algorithm>
-
 #include <SDL_image.h>
 
 #include "engine/assets/Content.h"
