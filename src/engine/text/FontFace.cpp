@@ -1,5 +1,8 @@
 #include "engine/text/FontFace.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <SDL_ttf.h>
 
 #include "engine/assets/ContentNode.h"

@@ -1,5 +1,7 @@
 #include "level/animation/Pool.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "ui/widgets/MiniPool.h"
 

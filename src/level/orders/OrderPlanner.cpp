@@ -1,5 +1,7 @@
 #include "level/orders/OrderPlanner.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "level/orders/PriceCombinations.h"

@@ -1,6 +1,7 @@
 #include "platform/desktop/CurlClient.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include "engine/async/Background.h"
 

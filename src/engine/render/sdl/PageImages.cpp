@@ -1,5 +1,7 @@
 #include "engine/render/sdl/PageImages.h"
 
+#include <algorithm>
+
 #include <SDL_image.h>
 
 #include "engine/assets/Content.h"
