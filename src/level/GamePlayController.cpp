@@ -156,6 +156,7 @@ void GamePlayController::RestartLevel() {
     AppService<LevelScreens>().ShowLevelInfo(WhileAlive(this, play), WhileAlive(this, exit));
 }
 
+// A retry starts the clock at once, without the camera move and the start banner of a start from the lobby.
 void GamePlayController::RestartLevelImmidiately() {
     TutorialLink::RequestTut(TutPositionShow::INGAME);
     LivesManager::Instance()->ConsumeLife();

@@ -248,6 +248,7 @@ TEST_F(ResultsTest, ASecondChanceShortOfDiamondsOpensTheShopWhereAPackPaysForIt)
              expect layers !SECOND_CHANCE)");
 }
 
+// Play on that popup runs the clock at once: the start banner, with the life it takes, is for a start from the lobby.
 TEST_F(ResultsTest, RetryFromTheLoseScreenGoesThroughThePreLevelPopup) {
     Start();
     Earn(10);
@@ -262,7 +263,9 @@ TEST_F(ResultsTest, RetryFromTheLoseScreenGoesThroughThePreLevelPopup) {
              until layers LEVEL_INFOR 2
              wait 0.5
              tap btnPlay
-             until gameState Play 3
+             expect gameState Play
+             expect lives 3
+             wait 3
              expect lives 3)");
 }
 
