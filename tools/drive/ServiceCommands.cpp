@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cmath>
 #include <fstream>
 
 #include "drive/Command.h"
@@ -49,6 +50,15 @@ void SetService(Session& session, const Arguments& arguments, Json&) {
     }
 }
 
+/// `crashpoint K`: counts the save's commits from now on, and kills the process as the K-th is about to complete, so
+/// that it is lost and every earlier one kept (0: counts only). `commits` answers the count.
+void SetCrashPoint(Session& session, const Arguments& arguments, Json&) {
+    const double commit = arguments.Number(0);
+    if (commit < 0 || commit != std::floor(commit)) throw CommandError("expected: crashpoint COMMIT (0 for none)");
+    session.commits = 0;
+    session.dieAtCommit = static_cast<int64_t>(commit);
+}
+
 Task ReadSheet(std::shared_ptr<SpecialGuestData> data, std::shared_ptr<std::optional<bool>> read) {
     *read = co_await data->GetData();
 }
@@ -87,6 +97,8 @@ void AddServiceCommands(Commands& commands) {
     commands["events"] = TakeEvents;
     commands["service"] = SetService;
     commands["sheet"] = FetchSheet;
+    commands["crashpoint"] = SetCrashPoint;
+    commands["commits"] = [](Session& session, const Arguments&, Json& answer) { answer["commits"] = session.commits; };
 }
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 #include "drive/Session.h"
 
+#include <csignal>
 #include <ctime>
+#include <iostream>
 
 #include "engine/assets/Content.h"
 
@@ -8,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
+#include "platform/desktop/DesktopSaveStore.h"
 
 namespace velmora {
 namespace {
@@ -80,6 +83,7 @@ void Session::Start() {
     game->app.Provide<AnalyticsService>(std::make_shared<EventRecorder>(AppService<AnalyticsService>(), events));
     ApplyAdScript();
     ApplyStoreScript();
+    WatchCommits();
     Screen::Resize(options.size);
     Frame();
 }
@@ -90,6 +94,14 @@ void Session::ApplyAdScript() {
 
 void Session::ApplyStoreScript() {
     dynamic_cast<DesktopStore&>(AppService<StoreService>()).script = storeScript;
+}
+
+void Session::WatchCommits() {
+    dynamic_cast<DesktopSaveStore&>(AppService<SaveStore>()).beforeCommit = [this] {
+        if (++commits != dieAtCommit) return;
+        std::cout.flush();
+        std::raise(SIGKILL);
+    };
 }
 
 Renderer& Session::GetRenderer() {

@@ -65,10 +65,16 @@ public:
     /// What the store does, in this run and the next ones: unseen, each purchase is paid unless told otherwise.
     StoreScript storeScript = StoreScript::Buy;
     void ApplyStoreScript();
+    void WatchCommits();
     /// The analytics events that the `events` command has not yet taken.
     std::vector<RecordedEvent> events;
     /// How many tweens had been started at the last `tweens` command.
     uint64_t tweensSeen = 0;
+
+    /// Commits of the save since the last `crashpoint`, in this run and the next ones.
+    int64_t commits = 0;
+    /// The commit at which the process is killed, as a power cut would stop it; 0 for none.
+    int64_t dieAtCommit = 0;
 
 private:
     const int errorsBefore;

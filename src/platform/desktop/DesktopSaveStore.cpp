@@ -103,7 +103,7 @@ bool DesktopSaveStore::Flush() {
     if (openTransactions > 0 || (unwritten.empty() && unreadable.empty())) return true;
     try {
         if (file) {
-            file->Write(records, unwritten);
+            file->Write(records, unwritten, beforeCommit);
         } else {
             Rewrite();
         }
@@ -118,7 +118,7 @@ bool DesktopSaveStore::Flush() {
 
 void DesktopSaveStore::Rewrite() {
     for (; !unreadable.empty(); unreadable.erase(unreadable.begin())) SetAside(*unreadable.begin());
-    RecordFile::Replace(path, records, durability);
+    RecordFile::Replace(path, records, durability, beforeCommit);
     file.emplace(path, durability);
 }
 

@@ -20,6 +20,9 @@ public:
     void KeepCopy() override;
     void FallBack(std::string_view reason) override;
 
+    /// Called as each write to the disk is about to be committed, for tests that end the program at that moment.
+    RecordFile::BeforeCommit beforeCommit;
+
 private:
     bool Flush();
     void Rewrite();

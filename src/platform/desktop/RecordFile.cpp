@@ -86,7 +86,8 @@ RecordFile::RecordFile(const fs::path& path, Durability durability) : database(n
     Execute(durability == Durability::Synced ? "PRAGMA synchronous = EXTRA" : "PRAGMA synchronous = OFF");
 }
 
-void RecordFile::Replace(const fs::path& path, const Records& records, Durability durability) {
+void RecordFile::Replace(const fs::path& path, const Records& records, Durability durability,
+                         const BeforeCommit& beforeCommit) {
     const fs::path draft = fs::path(path) += ".new";
     RemoveJournal(draft);
     if (!std::ofstream(draft)) throw std::runtime_error("cannot create " + draft.string());
@@ -98,6 +99,7 @@ void RecordFile::Replace(const fs::path& path, const Records& records, Durabilit
         file.Write(records, all);
     }
     RemoveJournal(path);  // It would be played back into the new file.
+    if (beforeCommit) beforeCommit();
     fs::rename(draft, path);
     if (durability == Durability::Synced) SyncFolder(path.parent_path());
 }
@@ -114,7 +116,7 @@ RecordFile::Records RecordFile::ReadAll() {
     return records;
 }
 
-void RecordFile::Write(const Records& records, const Keys& changed) {
+void RecordFile::Write(const Records& records, const Keys& changed, const BeforeCommit& beforeCommit) {
     Execute("BEGIN IMMEDIATE");
     try {
         Statement put(database.get(), "REPLACE INTO records (key, record, checksum) VALUES (?, ?, ?)");
@@ -126,6 +128,7 @@ void RecordFile::Write(const Records& records, const Keys& changed) {
                 erase.Run({key});
             }
         }
+        if (beforeCommit) beforeCommit();
         Execute("COMMIT");
     } catch (...) {
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);

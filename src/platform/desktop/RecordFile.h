@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -22,14 +23,18 @@ public:
     /// Opens a file that exists.
     RecordFile(const std::filesystem::path& path, Durability durability);
 
+    /// Called as a write is about to become lasting, with everything in place but its last step.
+    using BeforeCommit = std::function<void()>;
+
     /// Puts a new file at `path` in one step: there is never half a file, nor an empty one.
-    static void Replace(const std::filesystem::path& path, const Records& records, Durability durability);
+    static void Replace(const std::filesystem::path& path, const Records& records, Durability durability,
+                        const BeforeCommit& beforeCommit = {});
 
     /// Fails on any sign of damage.
     Records ReadAll();
 
     /// Makes the file agree with `records` on the `changed` keys, in one transaction.
-    void Write(const Records& records, const Keys& changed);
+    void Write(const Records& records, const Keys& changed, const BeforeCommit& beforeCommit = {});
 
 private:
     void Execute(const char* sql);
