@@ -4,11 +4,13 @@
 
 #include "data/GameDataManager.h"
 #include "data/UserDataManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "platform/SaveStore.h"
 #include "screens/popups/UI_NotEnoughCurrencyPopUp.h"
 #include "screens/upgrades/GlobalFunction.h"
 #include "screens/upgrades/PopupCatalog.h"
@@ -241,29 +243,35 @@ void ItemUpgradeTab::BuyUpgrade(const Bought& callback, bool isTut) {
                     ShowShop();
                     return;
                 }
-                const bool takesTime = StartTier([coins, asked] {
-                    UserDataManager::UpdateUserAsset(RewardType::COIN, -coins, SourceCurrency::CATALOG);
-                    UserDataManager::UpdateUserAsset(RewardType::DIAMOND, -asked, SourceCurrency::CATALOG);
+                // The coins, the diamonds and the upgrade they buy are stored together, or none of them.
+                AppService<SaveStore>().Transact([&] {
+                    const bool takesTime = StartTier([coins, asked] {
+                        UserDataManager::UpdateUserAsset(RewardType::COIN, -coins, SourceCurrency::CATALOG);
+                        UserDataManager::UpdateUserAsset(RewardType::DIAMOND, -asked, SourceCurrency::CATALOG);
+                    });
+                    if (takesTime) {
+                        ShowRunning(isTut);
+                        if (callback) callback(false, id);
+                    }
+                    UserDataManager::LocalSave();
                 });
-                if (takesTime) {
-                    ShowRunning(isTut);
-                    if (callback) callback(false, id);
-                }
-                UserDataManager::LocalSave();
             }));
     } else if (gems < gemNeed) {
         ShowShop();
     } else {
         const int id = _data->id;
-        const bool takesTime = StartTier([coinNeed, gemNeed] {
-            UserDataManager::UpdateUserAsset(RewardType::COIN, -coinNeed, SourceCurrency::CATALOG);
-            if (gemNeed) UserDataManager::UpdateUserAsset(RewardType::DIAMOND, -gemNeed, SourceCurrency::CATALOG);
+        // The price, the upgrade and the step of the recommended path that it passes are stored together.
+        AppService<SaveStore>().Transact([&] {
+            const bool takesTime = StartTier([coinNeed, gemNeed] {
+                UserDataManager::UpdateUserAsset(RewardType::COIN, -coinNeed, SourceCurrency::CATALOG);
+                if (gemNeed) UserDataManager::UpdateUserAsset(RewardType::DIAMOND, -gemNeed, SourceCurrency::CATALOG);
+            });
+            if (takesTime) {
+                ShowRunning(isTut);
+                if (callback) callback(false, id);
+            }
+            UserDataManager::LocalSave();
         });
-        if (takesTime) {
-            ShowRunning(isTut);
-            if (callback) callback(false, id);
-        }
-        UserDataManager::LocalSave();
     }
     if (button) button->SetInteractable(true);
 }
@@ -296,16 +304,17 @@ void ItemUpgradeTab::BuySpeedUp(bool isFree) {
     // Priced from the real time left; the stored seconds are still written at every step.
     const int64_t left = std::max<int64_t>(0, UpgradeTimes::SecondsLeft(*_data, record, TimeManager::GetNow()));
     const int price = UpgradeTimes::SpeedUpPrice(static_cast<double>(left));
-    if (!isFree) {
-        if (UserDataManager::GetGem() < price) {
-            ShowShop();
-            button->SetInteractable(true);
-            return;
-        }
-        if (price) UserDataManager::UpdateUserAsset(RewardType::DIAMOND, -price, SourceCurrency::CATALOG);
+    if (!isFree && UserDataManager::GetGem() < price) {
+        ShowShop();
+        button->SetInteractable(true);
+        return;
     }
-    GlobalFunction::Instance()->UpdateCountdown(id, name, 0);
-    UserDataManager::LocalSave();
+    // The diamonds and the tier that they bring forward are stored together.
+    AppService<SaveStore>().Transact([&] {
+        if (!isFree && price) UserDataManager::UpdateUserAsset(RewardType::DIAMOND, -price, SourceCurrency::CATALOG);
+        GlobalFunction::Instance()->UpdateCountdown(id, name, 0);
+        UserDataManager::LocalSave();
+    });
     if (button) button->SetInteractable(true);
 }
 
