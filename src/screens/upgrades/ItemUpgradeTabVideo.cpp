@@ -1,4 +1,6 @@
 #include "data/UserDataManager.h"
+#include "engine/core/Application.h"
+#include "platform/SaveStore.h"
 #include "screens/upgrades/GlobalFunction.h"
 #include "screens/upgrades/ItemUpgradeTab.h"
 #include "screens/upgrades/PopupCatalog.h"
@@ -64,34 +66,38 @@ void ItemUpgradeTab::OnWatchAdComplete(bool isDone) {
 
 void ItemUpgradeTab::WatchAdSpeedUp(const Bought& callback) {
     if (!_data) return;
-    PlayerPrefs::SetInt(keyWatchAdCount, PlayerPrefs::GetInt(keyWatchAdCount) + 1);
-    PlayerPrefs::SetString(keyWatchAdTime, Today());
-    const int id = _data->id;
-    const Upgrade record = UserDataManager::GetUpgradeInfoById(id);
-    // The upgrade may have finished while the video played: there is nothing left to speed up.
-    if (!record.upgrading) {
+    // The video's count for the day and the time that it takes off are stored together, or neither.
+    AppService<SaveStore>().Transact([&] {
+        PlayerPrefs::SetInt(keyWatchAdCount, PlayerPrefs::GetInt(keyWatchAdCount) + 1);
+        PlayerPrefs::SetString(keyWatchAdTime, Today());
+        const int id = _data->id;
+        const Upgrade record = UserDataManager::GetUpgradeInfoById(id);
+        // The upgrade may have finished while the video played: there is nothing left to speed up.
+        if (!record.upgrading) {
+            UpdateWatchAdButton();
+            return;
+        }
+        const int64_t left = std::max<int64_t>(0, UpgradeTimes::SecondsLeft(*_data, record, TimeManager::GetNow()));
+        if (static_cast<double>(left) / 60.0 <= minDuration) {
+            BuySpeedUp(true);
+            UpdateWatchAdButton();
+            return;
+        }
+        if (_catalog) _catalog->SetStateLockingPanel(true);
+        UserDataManager::SetHalfTime(id, left / 2);
+        _userdata = UserDataManager::GetUpgradeInfoById(id);
+        const int64_t halved =
+            std::max<int64_t>(0, UpgradeTimes::SecondsLeft(*_data, _userdata, TimeManager::GetNow()));
+        const double total = NextTier().upgradeTime * 60.0;
+        const float fill = total > 0 ? static_cast<float>((total - static_cast<double>(halved)) / total) : 1;
+        DriveCar(fill);
+        StartTask(DriveAfterAd());
+        UserDataManager::LocalSave();
+        _buttonBuy->Object().SetActive(false);
+        _groupButton->SetActive(true);
+        if (callback) callback(false, id);
         UpdateWatchAdButton();
-        return;
-    }
-    const int64_t left = std::max<int64_t>(0, UpgradeTimes::SecondsLeft(*_data, record, TimeManager::GetNow()));
-    if (static_cast<double>(left) / 60.0 <= minDuration) {
-        BuySpeedUp(true);
-        UpdateWatchAdButton();
-        return;
-    }
-    if (_catalog) _catalog->SetStateLockingPanel(true);
-    UserDataManager::SetHalfTime(id, left / 2);
-    _userdata = UserDataManager::GetUpgradeInfoById(id);
-    const int64_t halved = std::max<int64_t>(0, UpgradeTimes::SecondsLeft(*_data, _userdata, TimeManager::GetNow()));
-    const double total = NextTier().upgradeTime * 60.0;
-    const float fill = total > 0 ? static_cast<float>((total - static_cast<double>(halved)) / total) : 1;
-    DriveCar(fill);
-    StartTask(DriveAfterAd());
-    UserDataManager::LocalSave();
-    _buttonBuy->Object().SetActive(false);
-    _groupButton->SetActive(true);
-    if (callback) callback(false, id);
-    UpdateWatchAdButton();
+    });
 }
 
 Task ItemUpgradeTab::DriveAfterAd() {
