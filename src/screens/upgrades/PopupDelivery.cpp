@@ -7,12 +7,14 @@
 #include "data/GameDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/async/Wait.h"
+#include "engine/core/Application.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
+#include "platform/SaveStore.h"
 #include "shell/language/LanguageManager.h"
 #include "shell/preferences/PlayerPrefs.h"
 #include "shell/utilities/Extended.h"
@@ -227,11 +229,14 @@ void PopupDelivery::ScrollBy(int step, Button& button) {
 }
 
 void PopupDelivery::OnOkayClick() {
-    const Items delivered = std::exchange(_listUpgrade, {});
-    for (const auto& [id, tier] : delivered) SetThisItemShowed(id, tier);
-    _buttonOkay->Object().SetActive(false);
-    if (Action reveal = std::exchange(callback, nullptr)) reveal();
-    Close();
+    // Every item of the parcel is marked delivered at once, or none is.
+    AppService<SaveStore>().Transact([this] {
+        const Items delivered = std::exchange(_listUpgrade, {});
+        for (const auto& [id, tier] : delivered) SetThisItemShowed(id, tier);
+        _buttonOkay->Object().SetActive(false);
+        if (Action reveal = std::exchange(callback, nullptr)) reveal();
+        Close();
+    });
 }
 
 void PopupDelivery::OnDisable() {
