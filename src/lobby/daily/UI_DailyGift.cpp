@@ -8,6 +8,7 @@
 #include "engine/widgets/Image.h"
 #include "level/TutorialLink.h"
 #include "lobby/daily/WalletFlight.h"
+#include "platform/SaveStore.h"
 #include "services/ads/AdManager.h"
 #include "services/remote/RemoteValues.h"
 #include "shell/language/LocalizeText.h"
@@ -143,15 +144,19 @@ void UI_DailyGift::OnClickClaim() {
     allowDestroy = true;
     const SceneObject& card =
         static_cast<size_t>(today) < listDailyGift.size() ? listDailyGift[today]->Object() : Object();
-    for (const RewardElement& reward : listDataDay[today]->listReward) {
-        if (reward.rewardType != RewardType::COIN && reward.rewardType != RewardType::DIAMOND) continue;
-        UserDataManager::UpdateUserAsset(reward.rewardType, reward.amount * amountFactor, SourceCurrency::DAILY);
-        FlyToWallet(*this, reward.rewardType, card);
-    }
-    _dayDailyGift(today + 1);
-    DelayedCall(this, kCloseDelay, [this] { Close(); });
-    PlayerPrefsX::SetBool(KEY_DAILY_STILL_HAVE_DAY_STREAK, true);
-    PlayerPrefsX::SetBool(KEY_DAILY_RECEIVED_GIFT_TODAY, true);
+    // The rewards, the next day and the day's mark are stored together: a quit between them would pay the day again
+    // at the next start, or offer the next day's gift.
+    AppService<SaveStore>().Transact([&] {
+        for (const RewardElement& reward : listDataDay[today]->listReward) {
+            if (reward.rewardType != RewardType::COIN && reward.rewardType != RewardType::DIAMOND) continue;
+            UserDataManager::UpdateUserAsset(reward.rewardType, reward.amount * amountFactor, SourceCurrency::DAILY);
+            FlyToWallet(*this, reward.rewardType, card);
+        }
+        _dayDailyGift(today + 1);
+        DelayedCall(this, kCloseDelay, [this] { Close(); });
+        PlayerPrefsX::SetBool(KEY_DAILY_STILL_HAVE_DAY_STREAK, true);
+        PlayerPrefsX::SetBool(KEY_DAILY_RECEIVED_GIFT_TODAY, true);
+    });
     UpdateState();
 }
 
