@@ -6,6 +6,7 @@
 #include "lobby/UI_Lobby.h"
 #include "lobby/daily/WalletFlight.h"
 #include "lobby/videos/WatchVideoIcon.h"
+#include "platform/SaveStore.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/remote/RemoteValues.h"
@@ -52,10 +53,13 @@ void UI_WatchVideoLobby::ShowLayer() {
 void UI_WatchVideoLobby::OnClickWatchVideo() {
     if (isComplete) {
         isComplete = false;
-        UserDataManager::UpdateUserAsset(RewardType::DIAMOND, maxGemPerWatch, SourceCurrency::WATCH_VIDEO);
-        FlyToWallet(*this, RewardType::DIAMOND, *objRewardDiamond);
         const int count = PlayerPrefs::GetInt(KEY_SAVE_AMOUNT_WATCHED_VIDEO) + 1;
-        PlayerPrefs::SetInt(KEY_SAVE_AMOUNT_WATCHED_VIDEO, count);
+        // The diamonds and the day's count are stored together, so that a quit between them cannot pay twice.
+        AppService<SaveStore>().Transact([&] {
+            UserDataManager::UpdateUserAsset(RewardType::DIAMOND, maxGemPerWatch, SourceCurrency::WATCH_VIDEO);
+            FlyToWallet(*this, RewardType::DIAMOND, *objRewardDiamond);
+            PlayerPrefs::SetInt(KEY_SAVE_AMOUNT_WATCHED_VIDEO, count);
+        });
         if (count >= maxAmountWatchVideo) {
             if (const auto lobby = UI_Lobby::Instance()) {
                 for (WatchVideoIcon* icon : lobby->Object().GetAllBelow<WatchVideoIcon>(Search::All)) icon->Refresh();

@@ -11,6 +11,7 @@
 #include "engine/widgets/Text.h"
 #include "lobby/daily/WalletFlight.h"
 #include "lobby/videos/UI_WatchVideoLobby.h"
+#include "platform/SaveStore.h"
 #include "services/ads/AdManager.h"
 #include "shell/clock/TimeManager.h"
 #include "shell/language/LocalizeText.h"
@@ -156,21 +157,25 @@ void UI_WatchVideoLobbyStreak::OnWatchAdsDone(bool isDone) {
     WatchAdsStreakElement& step = *allElement[done];
     step.SetStateComplete(true, greyscaleMat, true);
     step.SetHighLightState(false);
-    UserDataManager::UpdateUserAsset(reward.rewardType, reward.amount, SourceCurrency::NEW_ADS_STREAK);
-    FlyToWallet(*this, reward.rewardType, step.Object());
-
     const int next = done + 1;
-    scroll.Kill();
-    const float from = _scrollRect->NormalizedPosition().x;
-    scroll = ValueBetween(this, from, ScrollShare(next), kScrollSeconds,
-                          [this](float share) { _scrollRect->SetNormalizedPosition(0, share); });
-    PlayerPrefs::SetInt(KEY_SAVE_CURRENT_INDEX, next);
-    if (next < StepCount()) {
-        allElement[next]->SetHighLightState(true);
-        if (next % kCooldownEvery == 0) {
-            PlayerPrefsX::SetDateTime(KEY_SAVE_TIME_COOLDOWN, TimeManager::GetNow().AddMinutes(kCooldownMinutes));
+    // The reward, the step it moves on to and the pause that may follow are stored together: a quit between them
+    // would pay the step again, or skip the pause.
+    AppService<SaveStore>().Transact([&] {
+        UserDataManager::UpdateUserAsset(reward.rewardType, reward.amount, SourceCurrency::NEW_ADS_STREAK);
+        FlyToWallet(*this, reward.rewardType, step.Object());
+
+        scroll.Kill();
+        const float from = _scrollRect->NormalizedPosition().x;
+        scroll = ValueBetween(this, from, ScrollShare(next), kScrollSeconds,
+                              [this](float share) { _scrollRect->SetNormalizedPosition(0, share); });
+        PlayerPrefs::SetInt(KEY_SAVE_CURRENT_INDEX, next);
+        if (next < StepCount()) {
+            allElement[next]->SetHighLightState(true);
+            if (next % kCooldownEvery == 0) {
+                PlayerPrefsX::SetDateTime(KEY_SAVE_TIME_COOLDOWN, TimeManager::GetNow().AddMinutes(kCooldownMinutes));
+            }
         }
-    }
+    });
     Reload();
 }
 
