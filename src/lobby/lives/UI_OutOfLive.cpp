@@ -3,6 +3,7 @@
 #include "data/UserDataManager.h"
 #include "data/lives/LivesManager.h"
 #include "engine/widgets/Text.h"
+#include "platform/SaveStore.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/remote/RemoteValues.h"
@@ -43,7 +44,11 @@ void UI_OutOfLive::OnClickBuyDiamond() {
                                  WhileAlive(this, [this](bool isChoose) { OnUserChoose(isChoose); }), true);
         return;
     }
-    UserDataManager::UpdateUserAsset(RewardType::DIAMOND, -kPrice, SourceCurrency::BY_LIFE);
+    // The price and the life are stored together: a quit between them would keep the diamonds and lose the life.
+    AppService<SaveStore>().Transact([] {
+        UserDataManager::UpdateUserAsset(RewardType::DIAMOND, -kPrice, SourceCurrency::BY_LIFE);
+        LivesManager::Instance()->GiveLive(1);
+    });
     Granted();
 }
 
@@ -65,15 +70,18 @@ void UI_OutOfLive::OnWatchVideo() {
 
 void UI_OutOfLive::OnWatchVideoDone(bool isdone) {
     if (!isdone || isGranted) return;
-    const int count = PlayerPrefs::GetInt(KEY_REFILL_VIDEO_AMOUNT_WATCH_TODAY, 0);
-    PlayerPrefs::SetInt(KEY_REFILL_VIDEO_AMOUNT_WATCH_TODAY, count + 1);
+    // The life and the day's count of videos are stored together, so that a quit cannot spend a video for nothing.
+    AppService<SaveStore>().Transact([] {
+        LivesManager::Instance()->GiveLive(1);
+        const int count = PlayerPrefs::GetInt(KEY_REFILL_VIDEO_AMOUNT_WATCH_TODAY, 0);
+        PlayerPrefs::SetInt(KEY_REFILL_VIDEO_AMOUNT_WATCH_TODAY, count + 1);
+    });
     AnalyticHelper::LogEvent(fmt::format("reward_ads_complete_{0}", kOffer));
     Granted();
 }
 
 void UI_OutOfLive::Granted() {
     isGranted = true;
-    LivesManager::Instance()->GiveLive(1);
     Action then = std::exchange(callback, nullptr);
     Close();
     if (then) then();

@@ -28,6 +28,7 @@ private:
     void OnUserChoose(bool isChoose);
     void OnWatchVideo();
     void OnWatchVideoDone(bool isdone);
+    /// The life is stored: closes, and hands over to what waits for it (the level's start stores its own effects).
     void Granted();
 
     Ref<Button> btnBuy, btnWatchDiamond;
