@@ -1,7 +1,8 @@
 #include "tutorial/TutorialAction.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
-
+#include "platform/SaveStore.h"
 #include "tutorial/TutorialManager.h"
 
 namespace velmora {
@@ -29,6 +30,18 @@ void TutorialAction::GiveWay(std::string_view reason) {
     if (const auto manager = TutorialManager::Instance(); manager && manager->IsHavingTut()) {
         manager->GiveWayTut(reason);
     }
+}
+
+void TutorialAction::StoreWithMarks(const std::function<void()>& changes) {
+    AppService<SaveStore>().Transact([&] {
+        const auto manager = TutorialManager::Instance();
+        const TutorialStepController* before = manager ? manager->currentTutorial : nullptr;
+        changes();
+        // Unless the changes ended the tutorial, put another in its place or left the scene.
+        if (before && manager && manager->currentTutorial == before && before->currentStep) {
+            before->currentStep->StoreMarksAfterCurrent();
+        }
+    });
 }
 
 void TutorialAction::UpdateAction() {

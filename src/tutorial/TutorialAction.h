@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe/class.hpp>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -30,6 +31,13 @@ public:
     /// The game has answered the player otherwise than the tutorial expects (a screen that it cannot follow came
     /// up): the tutorial ends as a skip ends it and leaves that screen to the player. Not an error.
     static void GiveWay(std::string_view reason);
+    /// Stores what the running action pays or takes (`changes`) in one transaction of the save together with the
+    /// marks that follow it directly in its step, a checkpoint or the tutorial done: a kill between the two would let
+    /// the tutorial come again and pay or buy once more.
+    static void StoreWithMarks(const std::function<void()>& changes);
+
+    /// An action that marks how far the tutorial has come stores its mark and answers true; any other answers false.
+    virtual bool StoreMark() { return false; }
 
     bool isDoneAction = false;
     bool firstTimeUpdateAction = false;

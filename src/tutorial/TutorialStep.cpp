@@ -46,6 +46,12 @@ void TutorialStep::ExitRunningAction() {
     if (currentAction && currentAction->isStartAction) currentAction->OnExitAction();
 }
 
+void TutorialStep::StoreMarksAfterCurrent() const {
+    for (auto next = static_cast<size_t>(indexAction) + 1; next < listAction.size() && listAction[next]->StoreMark();
+         ++next) {
+    }
+}
+
 void TutorialStep::ShowDataStep() const {
     if (const auto bubbles = UI_Description::Instance(); bubbles && bubbles->IsShowingContent()) {
         bubbles->DisableAllDescription();

@@ -27,6 +27,8 @@ public:
     void ShowDataStep() const;
     /// Leaves the running action, as when the tutorial is skipped or replaced.
     void ExitRunningAction();
+    /// Stores at once the marks of the actions that directly follow the running one; they find them stored already.
+    void StoreMarksAfterCurrent() const;
 
     /// A language key.
     std::string contentShow;

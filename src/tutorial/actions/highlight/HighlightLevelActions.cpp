@@ -46,11 +46,14 @@ void TutorialActionHighLightBoosterButtonInGame::OnClickTut() {
     const RewardType booster =
         idBoosterInGame == GamePlayUI::kDisco ? RewardType::DISCO_HELPER : RewardType::MAGIC_WANT_HELPER;
     const int owned = UserDataManager::GetAmountDataAsset(booster);
-    level->UserBooster(idBoosterInGame);
-    // Only what was taken is given back: without one to use, or too soon after the last, nothing is taken.
-    if (UserDataManager::GetAmountDataAsset(booster) < owned) {
-        UserDataManager::UpdateUserAsset(booster, 1, SourceCurrency::WIN_GAME);
-    }
+    // The one taken and the one given back are stored together, so that a kill cannot keep the taking alone.
+    StoreWithMarks([&] {
+        level->UserBooster(idBoosterInGame);
+        // Only what was taken is given back: without one to use, or too soon after the last, nothing is taken.
+        if (UserDataManager::GetAmountDataAsset(booster) < owned) {
+            UserDataManager::UpdateUserAsset(booster, 1, SourceCurrency::WIN_GAME);
+        }
+    });
 }
 
 Vec2 TutorialActionHighLightCondition::GetPositionToHighLight() {

@@ -67,7 +67,7 @@ Vec2 TutorialActionHighLightHotelElement::GetPositionToHighLight() {
 
 void TutorialActionHighLightHotelElement::OnClickTut() {
     TutorialBaseActionHighLight::OnClickTut();
-    if (UI_MyHotel* hotels = Hotels()) hotels->OnClickRewardIndex();
+    if (UI_MyHotel* hotels = Hotels()) StoreWithMarks([hotels] { hotels->OnClickRewardIndex(); });
 }
 
 Vec2 TutorialActionHighLightMyHotelNextButton::GetPositionToHighLight() {

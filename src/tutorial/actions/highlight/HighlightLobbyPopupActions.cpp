@@ -58,7 +58,7 @@ void TutorialActionHighLightUpgradeButton::OnClickTut() {
     const int id = row->Data().id;
     const Upgrade before = UserDataManager::GetUpgradeInfoById(id);
     if (isSkipDelivery) GlobalFunction::isSkipDelivery() = true;
-    catalog->FakeClickBuy();
+    StoreWithMarks([catalog] { catalog->FakeClickBuy(); });
     const Upgrade after = UserDataManager::GetUpgradeInfoById(id);
     if (after.upgrading || after.tier != before.tier) return;
     // Short of coins: the offer of diamonds or the shop came up instead, and the steps after the buy have nothing

@@ -82,7 +82,7 @@ void TutorialSetStateBurgerMachine::Do() {
 }
 
 void TutorialActionRepayBooster::Do() {
-    UserDataManager::UpdateUserAsset(typeRepay, 1, SourceCurrency::WIN_GAME);
+    StoreWithMarks([this] { UserDataManager::UpdateUserAsset(typeRepay, 1, SourceCurrency::WIN_GAME); });
 }
 
 }  // namespace velmora

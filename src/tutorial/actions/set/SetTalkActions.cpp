@@ -17,8 +17,18 @@ void TutorialActionMarkCheckPointTutFromHere::Do() {
     if (const auto manager = TutorialManager::Instance()) manager->CheckPointCurrentTut();
 }
 
+bool TutorialActionMarkCheckPointTutFromHere::StoreMark() {
+    Do();
+    return true;
+}
+
 void TutorialActionMarkThisTutDoneFromHere::Do() {
     if (const auto manager = TutorialManager::Instance()) manager->MarkThisTutDoneBeforeStepEnd();
+}
+
+bool TutorialActionMarkThisTutDoneFromHere::StoreMark() {
+    Do();
+    return true;
 }
 
 }  // namespace velmora

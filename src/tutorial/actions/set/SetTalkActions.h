@@ -18,12 +18,20 @@ class TutorialActionShowBlankPanel : public TutorialOneShotAction {
 
 /// A later start of the running tutorial begins with the step after this one.
 class TutorialActionMarkCheckPointTutFromHere : public TutorialOneShotAction {
+public:
+    bool StoreMark() override;
+
+private:
     void Do() override;
     BOOST_DESCRIBE_CLASS(TutorialActionMarkCheckPointTutFromHere, (TutorialOneShotAction), (), (), ())
 };
 
 /// The running tutorial counts as done from here on, even if the player leaves it before its end.
 class TutorialActionMarkThisTutDoneFromHere : public TutorialOneShotAction {
+public:
+    bool StoreMark() override;
+
+private:
     void Do() override;
     BOOST_DESCRIBE_CLASS(TutorialActionMarkThisTutDoneFromHere, (TutorialOneShotAction), (), (), ())
 };
