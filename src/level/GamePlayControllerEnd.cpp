@@ -9,6 +9,7 @@
 #include "level/staff/Receptionist.h"
 #include "level/staff/Supervisor.h"
 #include "level/timers/GameTimer.h"
+#include "platform/SaveStore.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "shell/audio/AudioAssistant.h"
 #include "shell/language/LanguageManager.h"
@@ -73,8 +74,11 @@ Task GamePlayController::Win() {
 
     LevelResults paid = results;
     paid._totalCoinEarn = std::max(paid._totalCoinEarn, 0);
-    AppService<LevelScreens>().ShowWin(paid, _levelData.isHardLevel);
-    UserDataManager::LocalSave();
+    // The life given back, the reward and the level's advance are stored as one: a kill keeps all or none of them.
+    AppService<SaveStore>().Transact([&] {
+        AppService<LevelScreens>().ShowWin(paid, _levelData.isHardLevel);
+        UserDataManager::LocalSave();
+    });
 }
 
 Task GamePlayController::Lose() {

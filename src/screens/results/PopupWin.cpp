@@ -48,9 +48,17 @@ const LevelData& Level() {
     return GamePlayController::Instance()->Level();
 }
 
+bool IsUnlocked(FeatureType feature) {
+    return GameDataManager::Instance()->IsFeatureUnlock(feature);
+}
+
 }  // namespace
 
 void PopupWin::Init(int coinsEarned, int likeCount, int keyCount, int happyCount, bool isHardlevel) {
+    // Read before the level moves on, which may unlock a feature that this level did not pay for.
+    paysLikes = IsUnlocked(FeatureType::LIKE);
+    paysHappy = IsUnlocked(FeatureType::HAPPY);
+    paysKeys = IsUnlocked(FeatureType::CHECKIN_RIGHTKEY);
     likes = likeCount;
     happy = happyCount;
     keys = keyCount;
@@ -83,9 +91,9 @@ void PopupWin::Init(int coinsEarned, int likeCount, int keyCount, int happyCount
     totalGem->SetText(Number(gem));
 
     for (const Ref<Text>& text : {totalLike, totalKey, totalHappy}) text->SetText("");
-    likeObj->Parent()->SetActive(PaysLikes());
-    keyObj->Parent()->SetActive(PaysKeys());
-    happyObj->Parent()->SetActive(PaysHappy());
+    likeObj->Parent()->SetActive(paysLikes);
+    keyObj->Parent()->SetActive(paysKeys);
+    happyObj->Parent()->SetActive(paysHappy);
     for (const Ref<Text>& text : {missingOrderValue, missingKeyValue, throwTrashValue}) text->SetText("");
     x2coin->SetActive(isHardlevel);
     objHard->SetActive(isHardlevel);
@@ -93,15 +101,18 @@ void PopupWin::Init(int coinsEarned, int likeCount, int keyCount, int happyCount
     PopUpSaleManager::LogEndGame(true);
     if (!LivesManager::Instance()->HasMaxLives()) LivesManager::Instance()->GiveLive(1);
     SaveMoney(coinsEarned, isHardlevel);
+    // In the caller's transaction with the reward: a level paid for is a level passed.
+    UserDataManager::SetCurrentLevel(UserDataManager::GetCurrentLevel() + 1);
+    UserDataManager::LocalSave();
     StartTask(Begin(coinsEarned, isHardlevel));
 }
 
 void PopupWin::SaveMoney(int coinsEarned, bool isHardlevel) {
     const LevelData& level = Level();
     coinToReward = coinsEarned + kCoinsPerCondition * (level.noTrash + level.noMissOrder + level.noLeave);
-    if (PaysLikes()) coinToReward += kCoinsPerLike * likes;
-    if (PaysHappy()) coinToReward += kCoinsPerHappy * happy;
-    if (PaysKeys()) coinToReward += kCoinsPerKey * keys;
+    if (paysLikes) coinToReward += kCoinsPerLike * likes;
+    if (paysHappy) coinToReward += kCoinsPerHappy * happy;
+    if (paysKeys) coinToReward += kCoinsPerKey * keys;
     if (isHardlevel) coinToReward *= 2;
     UserDataManager::UpdateUserAsset(RewardType::COIN, coinToReward, SourceCurrency::WIN_GAME);
 }
@@ -121,11 +132,9 @@ Task PopupWin::Run(int coinsEarned, bool isHardlevel) {
     missingOrderObj->SetActive(level.noMissOrder);
     missingKeyObj->SetActive(level.noLeave);
     throwTrashObj->SetActive(level.noTrash);
-    likeObj->SetActive(PaysLikes());
-    keyObj->SetActive(PaysKeys());
-    happyObj->SetActive(PaysHappy());
-    UserDataManager::SetCurrentLevel(UserDataManager::GetCurrentLevel() + 1);
-    UserDataManager::LocalSave();
+    likeObj->SetActive(paysLikes);
+    keyObj->SetActive(paysKeys);
+    happyObj->SetActive(paysHappy);
     slotBar->Reset();
     co_await NextFrame();
 
@@ -267,18 +276,6 @@ void PopupWin::RemoveListeners() {
 
 void PopupWin::OnNextDayCome(int day) {
     if (day > 0) PlayerPrefs::DeleteKey(keyCountAd);
-}
-
-bool PopupWin::PaysLikes() const {
-    return GameDataManager::Instance()->IsFeatureUnlock(FeatureType::LIKE);
-}
-
-bool PopupWin::PaysHappy() const {
-    return GameDataManager::Instance()->IsFeatureUnlock(FeatureType::HAPPY);
-}
-
-bool PopupWin::PaysKeys() const {
-    return GameDataManager::Instance()->IsFeatureUnlock(FeatureType::CHECKIN_RIGHTKEY);
 }
 
 }  // namespace velmora

@@ -40,10 +40,6 @@ private:
     void SayWinLine() const;
     void ShowTotal(int counted);
     void RemoveListeners();
-    /// The rows that the level pays for, each with its value; the same rows show.
-    bool PaysLikes() const;
-    bool PaysHappy() const;
-    bool PaysKeys() const;
 
     Ref<Text> totalCoin, totalGem;
     Ref<SlotBar> slotBar;
@@ -65,6 +61,8 @@ private:
     int coinToReward = 0;
     int likes = 0, keys = 0, happy = 0;
     int counterShowWinContent = -1;
+    /// The rows that the level pays for, each with its value; the same rows show.
+    bool paysLikes = false, paysHappy = false, paysKeys = false;
     bool isWatchingVideo = false;
     bool isLeaving = false;
 
