@@ -13,6 +13,7 @@
 #include "level/map/MapController.h"
 #include "level/staff/Supervisor.h"
 #include "level/view/MenuScene.h"
+#include "platform/SaveStore.h"
 #include "screens/results/LobbyHandOff.h"
 #include "screens/results/SlotBar.h"
 #include "screens/sales/PopUpSaleManager.h"
@@ -188,7 +189,6 @@ void PopupWin::OnWatchVideo() {
     if (isWatchingVideo) return;
     if (!IsRewardVideoReadyElseSay(kOffer)) return;
     isWatchingVideo = true;
-    PlayerPrefs::SetInt(keyCountAd, PlayerPrefs::GetInt(keyCountAd) + 1);
     nextButton->SetInteractable(false);
     watchAdButton->SetInteractable(false);
     AdManager::Instance()->ShowRewardVideo(std::string(kOffer),
@@ -199,9 +199,14 @@ void PopupWin::OnWatchVideoDone(bool isdone) {
     isWatchingVideo = false;
     nextButton->SetInteractable(true);
     watchAdButton->SetInteractable(true);
+    // A video counts towards the day's whether or not it pays; counted with its answer rather than as it starts,
+    // so that a game that dies meanwhile has neither the count nor the coins.
+    AppService<SaveStore>().Transact([&] {
+        PlayerPrefs::SetInt(keyCountAd, PlayerPrefs::GetInt(keyCountAd) + 1);
+        if (isdone) UserDataManager::UpdateUserAsset(RewardType::COIN, coinToReward, SourceCurrency::WIN_GAME);
+    });
     if (!isdone) return;
     rewardCoin *= 2;
-    UserDataManager::UpdateUserAsset(RewardType::COIN, coinToReward, SourceCurrency::WIN_GAME);
     AnalyticHelper::LogEvent(fmt::format("reward_ads_complete_{}", kOffer));
     _tweenWatchAds.Kill();
     watchAdButton->Object().SetActive(false);
