@@ -114,10 +114,13 @@ void GamePlayController::LoseBySubmission(MissionFailType condition) {
 }
 
 void GamePlayController::ShowLoseScreen(MissionFailType condition) {
-    // Patience penalties can bring the earnings below zero; a loss still never takes coins away.
-    UserDataManager::UpdateUserAsset(RewardType::COIN, std::max(results._totalCoinEarn, 0) / 2,
-                                     SourceCurrency::WIN_GAME);
-    AppService<LevelScreens>().ShowLose(MissionProgress(), condition);
+    // The half coins are stored with what the lose screen marks as shown, the suggestions it makes among them.
+    AppService<SaveStore>().Transact([&] {
+        // Patience penalties can bring the earnings below zero; a loss still never takes coins away.
+        UserDataManager::UpdateUserAsset(RewardType::COIN, std::max(results._totalCoinEarn, 0) / 2,
+                                         SourceCurrency::WIN_GAME);
+        AppService<LevelScreens>().ShowLose(MissionProgress(), condition);
+    });
 }
 
 void GamePlayController::ShowFailNotice(MissionFailType type, Action onClosed) {
