@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "level/GamePlayController.h"
+#include "platform/SaveStore.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "shell/language/LocalizeText.h"
 #include "ui/ShopDoor.h"
@@ -70,13 +71,16 @@ void UI_ExchangePopUp::OnClickExchange() {
         return;
     }
     isBought = true;
-    AnalyticHelper::LogEvent(fmt::format("click_accept_exchange_{}", EnumName(Pending().exchangeType)));
-    CallOnce(Pending().actionCallback);
-    Pending().exitAction = nullptr;
-    Close();
-    UserDataManager::UpdateUserAsset(RewardType::DIAMOND, -offer.amountGemCost, SourceCurrency::EXCHANGE);
-    UserDataManager::UpdateUserAsset(offer.rewardType, offer.amountRewardCost, SourceCurrency::WIN_GAME);
-    UserDataManager::LocalSave();
+    // The diamonds and the pack they buy are stored together.
+    AppService<SaveStore>().Transact([&] {
+        AnalyticHelper::LogEvent(fmt::format("click_accept_exchange_{}", EnumName(Pending().exchangeType)));
+        CallOnce(Pending().actionCallback);
+        Pending().exitAction = nullptr;
+        Close();
+        UserDataManager::UpdateUserAsset(RewardType::DIAMOND, -offer.amountGemCost, SourceCurrency::EXCHANGE);
+        UserDataManager::UpdateUserAsset(offer.rewardType, offer.amountRewardCost, SourceCurrency::WIN_GAME);
+        UserDataManager::LocalSave();
+    });
 }
 
 }  // namespace velmora
