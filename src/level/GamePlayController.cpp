@@ -14,6 +14,7 @@
 #include "level/staff/Supervisor.h"
 #include "level/timers/GameTimer.h"
 #include "level/view/MenuScene.h"
+#include "platform/SaveStore.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "ui/layers/UICanvasController.h"
 
@@ -158,13 +159,17 @@ void GamePlayController::RestartLevel() {
 
 // A retry starts the clock at once, without the camera move and the start banner of a start from the lobby.
 void GamePlayController::RestartLevelImmidiately() {
-    TutorialLink::RequestTut(TutPositionShow::INGAME);
-    LivesManager::Instance()->ConsumeLife();
-    MapController::Instance()->Initialized();
-    MapController::Instance()->InitTick();
-    Initialized();
-    InitStaff();
-    StartGame();
+    // The boosters taken at Play are written with the life, as at a start from the lobby.
+    AppService<SaveStore>().Transact([this] {
+        TutorialLink::RequestTut(TutPositionShow::INGAME);
+        LivesManager::Instance()->ConsumeLife();
+        UserDataManager::LocalSave();
+        MapController::Instance()->Initialized();
+        MapController::Instance()->InitTick();
+        Initialized();
+        InitStaff();
+        StartGame();
+    });
 }
 
 void GamePlayController::OnAppPause(bool isPaused) {

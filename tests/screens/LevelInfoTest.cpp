@@ -1,5 +1,7 @@
 #include "data/GameDataManager.h"
 #include "data/UserDataManager.h"
+#include "data/lives/LivesManager.h"
+#include "data/save/IoHelper.h"
 #include "engine/core/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "game_support/GameTest.h"
@@ -47,6 +49,24 @@ TEST_F(LevelInfoTest, PlaySpendsATickedBoosterOnceAndTheNextOpeningStartsUnticke
     EXPECT_FALSE(IsChosen());
     EXPECT_EQ(plays, 2);
     EXPECT_EQ(exits, 0);
+}
+
+// Play lowers the stock at once, and it reaches the save with the life that the start banner takes, so that no game
+// that dies between the two keeps one of them; with endless lives, which take none, all the same.
+TEST_F(LevelInfoTest, TheBoostersOfPlayAreStoredAsTheLevelStartsEvenWhenLivesAreEndless) {
+    const auto stored = [] {
+        const std::optional<UserAsset> asset = IoHelper::LoadUserAsset();
+        const auto found = std::ranges::find(asset->boosters, BoosterType::SuperStaff, &Booster::type);
+        return found == asset->boosters.end() ? 0 : found->count;
+    };
+    LivesManager::Instance()->GiveInifinite(60);
+    SetStock(2);
+    UserDataManager::LocalSave();
+    Drive("tap btnPlay\n until layers LEVEL_INFOR 1\n wait 0.5\n tap speedBooster\n tap gContentAll/btnPlay\n wait 1");
+    EXPECT_EQ(Stock(), 1);
+    EXPECT_EQ(stored(), 2);
+    Drive("until gameState Play 10");
+    EXPECT_EQ(stored(), 1);
 }
 
 TEST_F(LevelInfoTest, EveryOpeningShowsTheBoosterPageAndClosingSpendsNothingAndRunsTheExit) {

@@ -1,13 +1,16 @@
 #include "screens/hud/PopupStartLevel.h"
 
 #include "data/GameDataManager.h"
+#include "data/UserDataManager.h"
 #include "data/lives/LivesManager.h"
+#include "engine/core/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "level/GamePlayController.h"
 #include "level/TutorialLink.h"
+#include "platform/SaveStore.h"
 #include "screens/hud/MissionLook.h"
 #include "shell/language/LocalizeText.h"
 
@@ -52,9 +55,14 @@ void PopupStartLevel::MoveDown() {
 void PopupStartLevel::OnFaded() {
     startBar->SetLocalPosition(kAboveScreen);
     canvasGroup->Object().SetActive(false);
-    GamePlayController::Instance()->StartGame();
-    TutorialLink::RequestTut(TutPositionShow::INGAME);
-    LivesManager::Instance()->ConsumeLife();
+    // The boosters that the pre-level popup took at Play reach the disk with the life, also when infinite lives
+    // take none: a level is started with both paid for, or neither.
+    AppService<SaveStore>().Transact([] {
+        GamePlayController::Instance()->StartGame();
+        TutorialLink::RequestTut(TutPositionShow::INGAME);
+        LivesManager::Instance()->ConsumeLife();
+        UserDataManager::LocalSave();
+    });
 }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "level/GamePlayController.h"
 #include "level/map/MapController.h"
+#include "platform/SaveStore.h"
 #include "screens/hud/BoosterItem.h"
 #include "screens/hud/MissionLook.h"
 #include "screens/upgrades/GlobalFunction.h"
@@ -26,9 +27,8 @@ void ApplyChoice(BoosterType type, bool isTicked) {
     }
     if (type == BoosterType::SuperStaff) GamePlayController::Instance()->InitStaff();
     if (type == BoosterType::SuperStation) MapController::Instance()->Initialized();
-    if (!isTicked) return;
-    UserDataManager::UpdateBoosterData(type, -1, 0);
-    UserDataManager::LocalSave();
+    // Written with the life that the level's start takes, so that no kill parts the two (see PopupStartLevel).
+    if (isTicked) UserDataManager::UpdateBoosterData(type, -1, 0);
 }
 
 }  // namespace
@@ -80,15 +80,18 @@ void UI_PopupLevelInfor::SetAction(Action playButtonAction, Action exit) {
 
 void UI_PopupLevelInfor::OnPlayButtonClick() {
     if (std::exchange(isAnswered, true)) return;
-    GamePlayController::Instance()->CacheDataLevelOfItem();
-    MapController::Instance()->CacheImageItem();
-    for (const BoosterItem* item : _boosterItems) ApplyChoice(item->Type(), item->IsToggleOn());
-    // Upgrades that finish from now on wait for the lobby.
-    GlobalFunction::isAllowShow() = false;
+    // A retry takes its life at once, inside the play action: then the boosters and the life are stored as one.
+    AppService<SaveStore>().Transact([this] {
+        GamePlayController::Instance()->CacheDataLevelOfItem();
+        MapController::Instance()->CacheImageItem();
+        for (const BoosterItem* item : _boosterItems) ApplyChoice(item->Type(), item->IsToggleOn());
+        // Upgrades that finish from now on wait for the lobby.
+        GlobalFunction::isAllowShow() = false;
 
-    exitAction = nullptr;
-    CallOnce(callback);
-    Close();
+        exitAction = nullptr;
+        CallOnce(callback);
+        Close();
+    });
 }
 
 void UI_PopupLevelInfor::Close() {
