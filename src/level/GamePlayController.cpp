@@ -58,6 +58,8 @@ void GamePlayController::Initialized() {
     _isShowingFailUi = false;
     results = {};
     guestsToCome = level->customerCount;
+    // Every way out of an attempt clears its counts but a game that dies: its rescues are not the next attempt's.
+    Chances().DeleteCounts();
 }
 
 void GamePlayController::SetClock(float duration, bool raiseTimeRemain) {

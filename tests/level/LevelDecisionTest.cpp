@@ -116,6 +116,19 @@ TEST_F(LevelDecisionTest, TheMissionIsContinuedOnceEvenIfItEndedUnderANotice) {
     EXPECT_EQ(screens->offers.size(), 2);
 }
 
+TEST_F(LevelDecisionTest, AnAttemptThatTheGameDidNotLiveToDecideTakesNoRescueFromTheNext) {
+    // What a game that died during the first level leaves: its mission missed, and two conditions forgiven.
+    Drive("remote SECOND_CHACNE_LEVEL 1\nfixture coins=100");
+    for (const bool isSubmission : {false, true, true}) SecondChances(1).CountFailure(isSubmission);
+    Start(MissionType::Coin, 1000, "wait 0.1");
+    level->OnThrowTrash();
+    Drive("until gameState Play 3");
+    RunOutTheClock();
+    Drive("until gameState Play 5");
+    ASSERT_EQ(screens->offers.size(), 2);
+    EXPECT_EQ(screens->offers[1].type, MissionFailType::coin);
+}
+
 TEST_F(LevelDecisionTest, TheFirstHotelOffersNoSecondChanceBeforeItsFourteenthLevelOrTheRemoteOne) {
     const struct {
         const char* remote;
@@ -147,7 +160,7 @@ TEST_F(LevelDecisionTest, OnlyAWholeRemoteOfferReplacesTheBuiltInOne) {
     const SecondChanceDescription builtIn{
         {{MissionFailType::coin, "chance_mission_title", 20, "chance_mission_content"}}};
     const auto price = [&](SecondChanceFromJson remote) {
-        return SecondChances::Offer(MissionFailType::coin, {remote}, builtIn).amountDiamond;
+        return SecondChances::Offer(MissionFailType::coin, {std::move(remote)}, builtIn).amountDiamond;
     };
     EXPECT_EQ(price({"coin", "More?", 7, "Go on"}), 7);
     EXPECT_EQ(price({"like", "More?", 7, "Go on"}), 20);
