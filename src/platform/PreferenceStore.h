@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -15,6 +16,8 @@ public:
     virtual float GetFloat(std::string_view key, float fallback) const = 0;
     virtual std::string GetString(std::string_view key, std::string_view fallback) const = 0;
     virtual bool HasKey(std::string_view key) const = 0;
+    /// The keys held that start with `prefix`, in order.
+    virtual std::vector<std::string> KeysStartingWith(std::string_view prefix) const = 0;
 
     /// Each answers as `SaveStore::Save` does.
     virtual bool SetInt(std::string_view key, int value) = 0;

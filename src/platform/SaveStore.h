@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -18,6 +19,8 @@ public:
     virtual std::optional<std::string> Load(std::string_view key) const = 0;
     virtual bool Save(std::string_view key, std::string_view record) = 0;
     virtual bool Delete(std::string_view key) = 0;
+    /// The keys held, changes not yet on the disk included, that start with `prefix`, in order.
+    virtual std::vector<std::string> KeysStartingWith(std::string_view prefix) const = 0;
 
     /// Stores every record and preference that `changes` writes, or none. Transactions nest: nothing reaches the disk
     /// before the outermost one ends, so only its answer counts.

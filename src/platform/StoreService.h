@@ -46,7 +46,8 @@ std::string_view ToString(PurchaseFailure failure);
 /// `onPurchase` every paid purchase not yet finished, also those of earlier runs, and keeps delivering them at each
 /// start until the game calls `FinishPurchase`: a purchase is finished only once its contents are safely granted.
 /// `Purchase` is answered by `onPurchase` or `onPurchaseFailed`, or, when the payment waits for approval, by nothing
-/// until a later start.
+/// until a later start. `FinishPurchase` is answered by `onPurchaseFinished` once the store has forgotten the purchase,
+/// and by nothing when it could not: the purchase then comes again at the next start.
 class StoreService {
 public:
     virtual ~StoreService() = default;
@@ -62,13 +63,15 @@ public:
     virtual void Purchase(std::string_view productId) = 0;
     /// Paid purchases that have not been finished, oldest first.
     virtual std::vector<StorePurchase> PendingPurchases() const = 0;
-    /// The store forgets the purchase: it is not delivered again.
+    /// The store forgets the purchase, so that it is not delivered again; also answered for one it does not hold.
     virtual void FinishPurchase(std::string_view transactionId) = 0;
 
     Event<> onInitialized;
     Event<const std::string&> onInitializeFailed;
     Event<const StorePurchase&> onPurchase;
     Event<const std::string&, PurchaseFailure> onPurchaseFailed;
+    /// The transaction of a purchase that the store no longer holds.
+    Event<const std::string&> onPurchaseFinished;
 };
 
 }  // namespace velmora

@@ -131,6 +131,9 @@ TEST_F(StoreTest, AKillBetweenTheSavedGrantAndTheFinishDoesNotGrantTwice) {
     // As if the last run had granted and saved it, and was killed before telling the store.
     UserDataManager::UpdateUserAsset(RewardType::DIAMOND, 110, SourceCurrency::SHOP);
     PlayerPrefs::SetInt(InAppPurchaseController::GrantedKey(paid.transactionId), 1);
+    // And an earlier purchase, which the store had forgotten before that run was killed, still before its answer.
+    const std::string forgotten = InAppPurchaseController::GrantedKey("TEST-000000");
+    PlayerPrefs::SetInt(forgotten, 1);
 
     Restart();
     StartStore();
@@ -138,6 +141,37 @@ TEST_F(StoreTest, AKillBetweenTheSavedGrantAndTheFinishDoesNotGrantTwice) {
     EXPECT_EQ(UserDataManager::GetGem(), 110);
     EXPECT_TRUE(Store().PendingPurchases().empty());
     EXPECT_FALSE(PlayerPrefs::HasKey(InAppPurchaseController::GrantedKey(paid.transactionId)));
+    EXPECT_FALSE(PlayerPrefs::HasKey(forgotten));
+}
+
+TEST_F(StoreTest, APurchaseThatTheStoreKeepsAfterItsFinishIsNotGrantedAgain) {
+    StartStore();
+    Drive("service store defer");
+    Buy(Gems110());
+    const std::string granted = InAppPurchaseController::GrantedKey(Store().PendingPurchases().at(0).transactionId);
+    // The store can no longer write down what it has forgotten, so it keeps every purchase it is asked to finish.
+    const std::filesystem::path blocked = userFolder.Path() / (std::string(DesktopStore::kFileName) + ".new");
+    std::filesystem::create_directory(blocked);
+
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        Restart();
+        StartStore();
+        ++expectedErrors;
+        EXPECT_EQ(grants, start == 1 ? 1 : 0);
+        EXPECT_EQ(UserDataManager::GetGem(), 110);
+        EXPECT_EQ(Store().PendingPurchases().size(), 1u);
+        EXPECT_TRUE(PlayerPrefs::HasKey(granted));
+    }
+
+    // Once the store forgets it, the mark goes too.
+    std::filesystem::remove(blocked);
+    Restart();
+    StartStore();
+    EXPECT_EQ(grants, 0);
+    EXPECT_EQ(UserDataManager::GetGem(), 110);
+    EXPECT_TRUE(Store().PendingPurchases().empty());
+    EXPECT_FALSE(PlayerPrefs::HasKey(granted));
 }
 
 TEST_F(StoreTest, ADamagedFileOfPurchasesIsSetAsideNotWrittenOver) {

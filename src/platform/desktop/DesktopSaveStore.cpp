@@ -56,6 +56,14 @@ bool DesktopSaveStore::Delete(std::string_view key) {
     return Flush();
 }
 
+std::vector<std::string> DesktopSaveStore::KeysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto at = records.lower_bound(prefix); at != records.end() && at->first.starts_with(prefix); ++at) {
+        keys.push_back(at->first);
+    }
+    return keys;
+}
+
 bool DesktopSaveStore::Transact(const std::function<void()>& changes) {
     ++openTransactions;
     try {

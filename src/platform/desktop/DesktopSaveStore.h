@@ -16,6 +16,7 @@ public:
     std::optional<std::string> Load(std::string_view key) const override;
     bool Save(std::string_view key, std::string_view record) override;
     bool Delete(std::string_view key) override;
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const override;
     bool Transact(const std::function<void()>& changes) override;
     void KeepCopy() override;
     void FallBack(std::string_view reason) override;

@@ -141,7 +141,14 @@ bool DesktopStore::Pay(const std::string& productId, StorePurchase& purchase) {
 }
 
 void DesktopStore::FinishPurchase(std::string_view transactionId) {
-    if (std::erase_if(pending, [&](const StorePurchase& p) { return p.transactionId == transactionId; }) > 0) Write();
+    const std::vector<StorePurchase> held = pending;
+    if (std::erase_if(pending, [&](const StorePurchase& p) { return p.transactionId == transactionId; }) > 0 &&
+        !Write()) {
+        // Still on disk, so still held: it comes again at the next start.
+        pending = held;
+        return;
+    }
+    Later(this, 0, [this, id = std::string(transactionId)] { onPurchaseFinished.Raise(id); });
 }
 
 void DesktopStore::Read() {

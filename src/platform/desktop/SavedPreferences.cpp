@@ -10,9 +10,10 @@ namespace {
 constexpr std::string_view kInt = "int:";
 constexpr std::string_view kFloat = "float:";
 constexpr std::string_view kString = "string:";
+constexpr std::string_view kRecordPrefix = "preference/";
 
 std::string RecordKey(std::string_view key) {
-    return std::string("preference/").append(key);
+    return std::string(kRecordPrefix).append(key);
 }
 
 }  // namespace
@@ -31,6 +32,12 @@ std::string SavedPreferences::GetString(std::string_view key, std::string_view f
 
 bool SavedPreferences::HasKey(std::string_view key) const {
     return store->Load(RecordKey(key)).has_value();
+}
+
+std::vector<std::string> SavedPreferences::KeysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys = store->KeysStartingWith(RecordKey(prefix));
+    for (std::string& key : keys) key.erase(0, kRecordPrefix.size());
+    return keys;
 }
 
 bool SavedPreferences::SetInt(std::string_view key, int value) {

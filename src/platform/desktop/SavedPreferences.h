@@ -16,6 +16,7 @@ public:
     float GetFloat(std::string_view key, float fallback) const override;
     std::string GetString(std::string_view key, std::string_view fallback) const override;
     bool HasKey(std::string_view key) const override;
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const override;
 
     bool SetInt(std::string_view key, int value) override;
     bool SetFloat(std::string_view key, float value) override;

@@ -27,7 +27,7 @@ InAppPurchaseController* InAppPurchaseController::Find() {
 }
 
 std::string InAppPurchaseController::GrantedKey(std::string_view transactionId) {
-    return fmt::format("KEY_IAP_GRANTED_{}", transactionId);
+    return fmt::format("{}{}", kGrantedPrefix, transactionId);
 }
 
 void InAppPurchaseController::OnCreate() {
@@ -36,6 +36,7 @@ void InAppPurchaseController::OnCreate() {
     store.onInitializeFailed.Add(this, &InAppPurchaseController::OnInitializeFailed);
     store.onPurchase.Add(this, &InAppPurchaseController::ProcessPurchase);
     store.onPurchaseFailed.Add(this, &InAppPurchaseController::OnPurchaseFailed);
+    store.onPurchaseFinished.Add(this, &InAppPurchaseController::OnPurchaseFinished);
 }
 
 void InAppPurchaseController::InitializePurchasing(std::span<const ProductIAP> listProduct,
@@ -58,6 +59,7 @@ bool InAppPurchaseController::IsInitialized() const {
 
 void InAppPurchaseController::OnInitialized() {
     m_StoreController = m_StoreExtensionProvider = &Store();
+    ForgetFinishedPurchases();
     if (initializedCallback) initializedCallback();
     Log::Debug("On Initialized Success");
 }
@@ -138,8 +140,24 @@ void InAppPurchaseController::ProcessPurchase(const StorePurchase& purchase) {
         if (buyProductCallback) buyProductCallback(id);
         AnalyticHelper::LogEvent(fmt::format("click_iap_{}_pass", id));
     }
+    // The mark stays until the store answers that it has forgotten the purchase: one that it keeps comes again.
     Store().FinishPurchase(purchase.transactionId);
-    PlayerPrefs::DeleteKey(granted);
+}
+
+void InAppPurchaseController::OnPurchaseFinished(const std::string& transactionId) {
+    PlayerPrefs::DeleteKey(GrantedKey(transactionId));
+}
+
+void InAppPurchaseController::ForgetFinishedPurchases() {
+    const std::vector<StorePurchase> held = Store().PendingPurchases();
+    AppService<SaveStore>().Transact([&] {
+        for (const std::string& key : PlayerPrefs::KeysStartingWith(kGrantedPrefix)) {
+            const std::string_view transactionId = std::string_view(key).substr(kGrantedPrefix.size());
+            if (std::ranges::none_of(held, [&](const auto& p) { return p.transactionId == transactionId; })) {
+                PlayerPrefs::DeleteKey(key);
+            }
+        }
+    });
 }
 
 void InAppPurchaseController::ReportRevenue(const StorePurchase& purchase) {

@@ -14,8 +14,10 @@ namespace velmora {
 ///
 /// Every paid purchase is granted by its product through `ProductGrants`, exactly once, in one save transaction with a
 /// mark of its transaction, and only then finished, so that a purchase interrupted by a kill is delivered again and
-/// granted, or finished, at the next start. The callbacks given with a request, or the restore callback for a
-/// delivery without one, learn the product afterwards: they show what was bought, and grant nothing.
+/// granted, or finished, at the next start. The mark goes only once the store no longer holds the purchase: when it
+/// answers the finish, or at a later start that finds the purchase no longer listed. The callbacks given with a
+/// request, or the restore callback for a delivery without one, learn the product afterwards: they show what was
+/// bought, and grant nothing.
 class InAppPurchaseController : public Component {
 public:
     using ProductCallback = std::function<void(const std::string& productId)>;
@@ -25,6 +27,7 @@ public:
 
     /// The preference that marks a purchase granted until the store has forgotten it.
     static std::string GrantedKey(std::string_view transactionId);
+    static constexpr std::string_view kGrantedPrefix = "KEY_IAP_GRANTED_";
 
     void InitializePurchasing(std::span<const ProductIAP> listProduct, std::function<void()> initCallback,
                               ProductCallback restoreCallBack);
@@ -50,6 +53,9 @@ private:
     void OnInitializeFailed(const std::string& reason);
     void ProcessPurchase(const StorePurchase& purchase);
     void OnPurchaseFailed(const std::string& productId, PurchaseFailure reason);
+    void OnPurchaseFinished(const std::string& transactionId);
+    /// Takes away the marks of purchases that the store has forgotten without answering, as when the game ended first.
+    void ForgetFinishedPurchases();
     void ReportRevenue(const StorePurchase& purchase);
 
     StoreService* m_StoreController = nullptr;

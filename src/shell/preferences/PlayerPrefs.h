@@ -14,6 +14,9 @@ public:
         return Store().GetString(key, fallback);
     }
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
+    static std::vector<std::string> KeysStartingWith(std::string_view prefix) {
+        return Store().KeysStartingWith(prefix);
+    }
 
     static bool SetInt(std::string_view key, int value) { return Store().SetInt(key, value); }
     static bool SetFloat(std::string_view key, float value) { return Store().SetFloat(key, value); }
