@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/widgets/ScrollView.h"
+#include "platform/SaveStore.h"
 #include "screens/sales/PopUpSaleIcon.h"
 #include "screens/sales/UI_PopUpSale.h"
 #include "services/remote/RemoteValues.h"
@@ -116,9 +117,11 @@ DateTime PopUpSaleManager::GetDateTimeEstimate(int id) {
 bool PopUpSaleManager::CheckIfCountingPackDone(int id) {
     if (!(GetDateTimeEstimate(id) < TimeManager::GetNow())) return false;
     Log::Debug("count done");
-    PlayerPrefs::SetInt(Key(KEY_SAVE_SPECIAL_PACK_DONE, id), 1);
-    PlayerPrefs::DeleteKey(Key(KEY_TIME_ESTIMATE_WILL_DONE_PACK, id));
-    PlayerPrefs::DeleteKey(Key(KEY_THIS_PACK_ID_IS_COUNTING, id));
+    AppService<SaveStore>().Transact([id] {
+        PlayerPrefs::SetInt(Key(KEY_SAVE_SPECIAL_PACK_DONE, id), 1);
+        PlayerPrefs::DeleteKey(Key(KEY_TIME_ESTIMATE_WILL_DONE_PACK, id));
+        PlayerPrefs::DeleteKey(Key(KEY_THIS_PACK_ID_IS_COUNTING, id));
+    });
     return true;
 }
 
@@ -154,25 +157,30 @@ bool PopUpSaleManager::IsAllowActive(const ShopBankDataSpecialPack& pack) {
 void PopUpSaleManager::ShowPack(const ShopBankDataSpecialPack& pack) {
     SaleRun& run = Run();
     run.isAllowShowHelpingHand = false;
-    if (pack.isAllowBuyManyTime) {
+    // The marks of an offer are stored together: a kill between them could offer a once pack twice in a day, or leave
+    // a count-down's end without its count.
+    AppService<SaveStore>().Transact([&] {
+        if (pack.isAllowBuyManyTime) {
+            PlayerPrefs::DeleteKey(Key(KEY_SAVE_SPECIAL_PACK_DONE, pack.id));
+            PlayerPrefs::DeleteKey(Key(KEY_SAVE_SPECIAL_PACK_BOUGHT, pack.id));
+        }
+        if (pack.popUpType == SpecialPopUpType::ONCE_IN_LIFETIME) {
+            run.isShowedSmallWinnerThisSession = true;
+            PlayerPrefs::SetInt(KEY_SMALL_WINNER_SHOWED, amountSmallWinnerShowToday() + 1);
+            PlayerPrefs::SetInt(KEY_LAST_LVL_SHOWED_SMALL_WINNER_SET, Level());
+            return;
+        }
+        const DateTime end = TimeManager::GetNow().AddMinutes(pack.minutesAvailable);
+        Log::Debug("Pack will experied at : {}", end.ToString());
+        PlayerPrefsX::SetDateTime(Key(KEY_TIME_ESTIMATE_WILL_DONE_PACK, pack.id), end);
+        PlayerPrefs::SetInt(Key(KEY_THIS_PACK_ID_IS_COUNTING, pack.id), 1);
+        run.listIdPackCounting.push_back(pack.id);
         PlayerPrefs::DeleteKey(Key(KEY_SAVE_SPECIAL_PACK_DONE, pack.id));
-        PlayerPrefs::DeleteKey(Key(KEY_SAVE_SPECIAL_PACK_BOUGHT, pack.id));
-    }
-    if (pack.popUpType == SpecialPopUpType::ONCE_IN_LIFETIME) {
-        run.isShowedSmallWinnerThisSession = true;
-        PlayerPrefs::SetInt(KEY_SMALL_WINNER_SHOWED, amountSmallWinnerShowToday() + 1);
-        PlayerPrefs::SetInt(KEY_LAST_LVL_SHOWED_SMALL_WINNER_SET, Level());
-        return;
-    }
-    const DateTime end = TimeManager::GetNow().AddMinutes(pack.minutesAvailable);
-    Log::Debug("Pack will experied at : {}", end.ToString());
-    PlayerPrefsX::SetDateTime(Key(KEY_TIME_ESTIMATE_WILL_DONE_PACK, pack.id), end);
-    PlayerPrefs::SetInt(Key(KEY_THIS_PACK_ID_IS_COUNTING, pack.id), 1);
-    run.listIdPackCounting.push_back(pack.id);
-    PlayerPrefs::DeleteKey(Key(KEY_SAVE_SPECIAL_PACK_DONE, pack.id));
-    if (pack.showCondition == ShowCondition::SHOW_IF_LOGIN_N_OTHER_PACK_DONE) {
-        PlayerPrefs::SetInt(KEY_HOT_DEAL_SHOWED_TODAY, 1);
-    }
+        if (pack.showCondition == ShowCondition::SHOW_IF_LOGIN_N_OTHER_PACK_DONE) {
+            PlayerPrefs::SetInt(KEY_HOT_DEAL_SHOWED_TODAY, 1);
+        }
+    });
+    if (pack.popUpType == SpecialPopUpType::ONCE_IN_LIFETIME) return;
     BindIcons();
     if (const auto manager = Instance()) manager->ScrollToBottom();
 }
