@@ -12,6 +12,8 @@
 #include "lobby/UI_Lobby.h"
 #include "lobby/chests/ChapterChestController.h"
 #include "lobby/chests/RewardBox.h"
+#include "platform/desktop/DesktopAds.h"
+#include "platform/desktop/DesktopStore.h"
 #include "screens/sales/PopUpSaleIcon.h"
 #include "screens/sales/PopUpSaleManager.h"
 #include "screens/sales/UI_PopUpSale.h"
@@ -135,6 +137,14 @@ void ReadSales(Json& state) {
                       {"done", done}};
 }
 
+/// What the game has asked of the store and the ad network in this run.
+void ReadRequests(Json& state) {
+    state["requests"] = {
+        {"purchases", dynamic_cast<const DesktopStore&>(AppService<StoreService>()).purchasesAsked},
+        {"videos", dynamic_cast<const DesktopAds&>(AppService<AdService>()).rewardedShowsAsked},
+    };
+}
+
 }  // namespace
 
 Json ReadState(const Session& session) {
@@ -147,6 +157,7 @@ Json ReadState(const Session& session) {
     ReadBoosters(state);
     ReadChests(state);
     ReadSales(state);
+    ReadRequests(state);
     state["infiniteLives"] = LivesManager::Instance() && LivesManager::Instance()->HasInfiniteLives();
     state["errors"] = session.Errors();
     return state;

@@ -25,6 +25,8 @@ public:
     static constexpr int kNotReady = -23;
 
     AdScript script = AdScript::Show;
+    /// Rewarded videos asked for since this was made, for tools that check how often one tap asks.
+    int rewardedShowsAsked = 0;
 
     void SetSdkKey(std::string_view key) override { sdkKey = key; }
     void Initialize() override;
@@ -32,7 +34,10 @@ public:
 
     void LoadRewardedAd(std::string_view adUnit) override { Load(rewarded, adUnit); }
     bool IsRewardedAdReady(std::string_view adUnit) const override { return ready.contains(Key(rewarded, adUnit)); }
-    void ShowRewardedAd(std::string_view adUnit) override { Show(rewarded, adUnit); }
+    void ShowRewardedAd(std::string_view adUnit) override {
+        ++rewardedShowsAsked;
+        Show(rewarded, adUnit);
+    }
 
     void LoadInterstitial(std::string_view adUnit) override { Load(interstitial, adUnit); }
     bool IsInterstitialReady(std::string_view adUnit) const override {

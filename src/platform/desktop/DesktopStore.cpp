@@ -83,6 +83,7 @@ std::vector<StoreProduct> DesktopStore::GetProducts() const {
 }
 
 void DesktopStore::Purchase(std::string_view productId) {
+    ++purchasesAsked;
     const std::string id(productId);
     const auto fail = [this, id](PurchaseFailure failure) {
         Later(this, 0, [this, id, failure] { onPurchaseFailed.Raise(id, failure); });

@@ -36,6 +36,8 @@ public:
     explicit DesktopStore(const std::filesystem::path& userFolder);
 
     StoreScript script = StoreScript::Sheet;
+    /// Purchases asked for since this was made, for tools that check how often one tap asks.
+    int purchasesAsked = 0;
 
     void Initialize(const std::vector<ProductRequest>& products) override;
     bool IsInitialized() const override { return initialized; }
