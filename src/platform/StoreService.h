@@ -61,6 +61,8 @@ public:
     virtual std::vector<StoreProduct> GetProducts() const = 0;
 
     virtual void Purchase(std::string_view productId) = 0;
+    /// A purchase asked for has not been answered yet: the store would refuse another.
+    virtual bool IsPurchasing() const = 0;
     /// Paid purchases that have not been finished, oldest first.
     virtual std::vector<StorePurchase> PendingPurchases() const = 0;
     /// The store forgets the purchase, so that it is not delivered again; also answered for one it does not hold.

@@ -44,6 +44,7 @@ public:
     std::optional<StoreProduct> GetProduct(std::string_view productId) const override;
     std::vector<StoreProduct> GetProducts() const override;
     void Purchase(std::string_view productId) override;
+    bool IsPurchasing() const override { return purchasing; }
     std::vector<StorePurchase> PendingPurchases() const override { return pending; }
     void FinishPurchase(std::string_view transactionId) override;
 

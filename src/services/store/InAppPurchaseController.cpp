@@ -73,6 +73,11 @@ void InAppPurchaseController::BuyProductID(std::string_view productId, ProductCa
         Log::Debug("BuyProductID FAIL. Not initialized or Callback is null.");
         return;
     }
+    // One purchase at a time: a second tap on a pack being bought asks for nothing, and has no failure to tell.
+    if (m_StoreController->IsPurchasing()) {
+        Log::Debug("BuyProductID: '{}' waits, the store is still answering another purchase", productId);
+        return;
+    }
     const std::optional<StoreProduct> product = GetProduct(productId);
     if (product && product->availableToPurchase) {
         buyProductCallback = callback ? std::move(callback) : buyProductCallbackDefault;

@@ -17,7 +17,7 @@ namespace velmora {
 /// granted, or finished, at the next start. The mark goes only once the store no longer holds the purchase: when it
 /// answers the finish, or at a later start that finds the purchase no longer listed. The callbacks given with a
 /// request, or the restore callback for a delivery without one, learn the product afterwards: they show what was
-/// bought, and grant nothing.
+/// bought, and grant nothing. While the store has not answered a request, a further one is dropped unasked.
 class InAppPurchaseController : public Component {
 public:
     using ProductCallback = std::function<void(const std::string& productId)>;
