@@ -117,7 +117,9 @@ bool AdManager::IsRewardVideoLoaded(std::string_view /*placement*/) {
 }
 
 bool IsRewardVideoReadyElseSay(std::string_view offer) {
-    if (AdManager::Instance()->IsRewardVideoLoaded(offer)) return true;
+    const Ref<AdManager> ads = AdManager::Instance();
+    if (ads->IsShowingRewardVideo()) return false;
+    if (ads->IsRewardVideoLoaded(offer)) return true;
     UICanvasPopup::OpenPopup(Localized("box_oops"), Localized("box_cant_load_video"), true);
     return false;
 }

@@ -21,6 +21,8 @@ public:
     /// False also starts a load, so that asking again a little later may succeed. The offer's name changes nothing.
     bool IsRewardVideoLoaded(std::string_view placement);
     void ShowRewardVideo(std::string_view placement, OnClosed actionCloseAd);
+    /// A video shown has not been answered yet.
+    bool IsShowingRewardVideo() const { return static_cast<bool>(_actionCloseAd); }
 
     // Present, but the game shows no interstitial and no banner.
     bool IsInterstitialLoaded();
@@ -71,7 +73,8 @@ private:
 };
 
 /// Whether a rewarded video for `offer` can be shown now. When it cannot, the player is told "Can't load video", so
-/// that no button that offers one is ever dead.
+/// that no button that offers one is ever dead; but not while another video is on its way: a second tap on a button
+/// that has just asked for one asks for nothing, and has nothing to say.
 bool IsRewardVideoReadyElseSay(std::string_view offer);
 
 }  // namespace velmora
