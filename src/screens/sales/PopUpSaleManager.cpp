@@ -220,7 +220,9 @@ bool PopUpSaleManager::IsStoreReady() {
 
 void PopUpSaleManager::UpdateStateListCouting() {
     std::vector<int>& list = Run().listIdPackCounting;
-    const auto ended = std::ranges::remove_if(list, [](int id) { return CheckIfCountingPackDone(id); });
+    // A pack that the shop has found ended first is done already, and has no time left to find ended again.
+    const auto ended =
+        std::ranges::remove_if(list, [](int id) { return IsThisPackDone(id) || CheckIfCountingPackDone(id); });
     if (ended.empty()) return;
     list.erase(ended.begin(), ended.end());
     BindIcons();

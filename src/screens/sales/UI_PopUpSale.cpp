@@ -39,6 +39,7 @@ void UI_PopUpSale::StartLayer() {
 void UI_PopUpSale::ShowLayer() {
     AbsUICanvas::ShowLayer();
     isBuying = false;
+    btnBuy->SetInteractable(true);
     objPopup->SetActive(false);
     SetDataToShow();
 }
@@ -70,8 +71,14 @@ void UI_PopUpSale::UpdateEachSecond() {
     AbsUICanvas::UpdateEachSecond();
     const ShopBankDataSpecialPack* pack = dataToShow();
     if (!pack || pack->popUpType != SpecialPopUpType::COUNT_DOWN) return;
-    if (PopUpSaleManager::IsThisPackDone(pack->id) && !pack->isAllowBuyManyTime) return;
     const TimeSpan left = estimateTime - TimeManager::GetNow();
+    // Over, whether the lobby has noticed yet or not: the pack is no longer sold, and a countdown that ran out stops
+    // at 0s.
+    if (left.TotalSeconds() <= 0 || (PopUpSaleManager::IsThisPackDone(pack->id) && !pack->isAllowBuyManyTime)) {
+        if (!PopUpSaleManager::IsThisPackBought(pack->id)) txtCountdown->SetText(fmt::format("{}s", 0));
+        btnBuy->SetInteractable(false);
+        return;
+    }
     const int minutes = static_cast<int>(left.TotalMinutes());
     const int seconds = std::max(0, left.Seconds());
     txtCountdown->SetText(minutes <= 0 ? fmt::format("{}s", seconds)

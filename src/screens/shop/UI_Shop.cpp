@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/async/Wait.h"
 #include "engine/core/Log.h"
 #include "engine/widgets/Button.h"
@@ -97,6 +99,7 @@ const ShopBankDataSpecialPack* UI_Shop::SpecialPack() const {
 }
 
 void UI_Shop::UpdateSpecialButtonState() {
+    shownSpecialId = -1;
     if (!PopUpSaleManager::isHavingPackCountingAtShop()) {
         specialElement->SetActive(false);
         return;
@@ -122,17 +125,28 @@ void UI_Shop::UpdateSpecialButtonState() {
     }
     specialElement->SetTextSaleOff(fmt::format("-{}%", pack->saleOffValue));
     estimateTime = PopUpSaleManager::GetDateTimeEstimate(pack->id);
+    shownSpecialId = pack->id;
     UpdateEachSecond();
+}
+
+const ShopBankDataSpecialPack* UI_Shop::ShownSpecialPack() {
+    if (shownSpecialId < 0) return nullptr;
+    // Asked of the pack itself rather than of the running sales, since the lobby's tick may have ended it first.
+    if (!PopUpSaleManager::IsThisPackDone(shownSpecialId) &&
+        !PopUpSaleManager::CheckIfCountingPackDone(shownSpecialId)) {
+        return PopUpSaleManager::GetDataById(shownSpecialId);
+    }
+    // Bought, its countdown stays where it stood.
+    if (!PopUpSaleManager::IsThisPackBought(std::exchange(shownSpecialId, -1))) {
+        specialElement->SetCountDown(fmt::format("{}s", 0));
+    }
+    specialElement->SetInteractiveButton(false);
+    return nullptr;
 }
 
 void UI_Shop::UpdateEachSecond() {
     AbsUICanvas::UpdateEachSecond();
-    const ShopBankDataSpecialPack* pack = SpecialPack();
-    if (!pack || !specialElement->isActiving()) return;
-    if (PopUpSaleManager::CheckIfCountingPackDone(pack->id)) {
-        specialElement->SetInteractiveButton(false);
-        return;
-    }
+    if (!specialElement->isActiving() || !ShownSpecialPack()) return;
     const auto left = static_cast<int>((estimateTime - TimeManager::GetNow()).TotalSeconds());
     const int minutes = left / 60;
     specialElement->SetCountDown(minutes <= 0 ? fmt::format("{}s", left % 60)
@@ -145,7 +159,8 @@ void UI_Shop::HideLayer() {
 }
 
 void UI_Shop::OnClickSpecialPack() {
-    const ShopBankDataSpecialPack* pack = SpecialPack();
+    // The pack on the tile, and only while its sale lasts: a tap in the second after its end buys nothing.
+    const ShopBankDataSpecialPack* pack = ShownSpecialPack();
     InAppPurchaseController* inAppController = InAppPurchaseController::Find();
     if (!pack || !inAppController) return;
     // The sale pack's grant pays it and marks it bought; the answer shows what came and closes the offer here.

@@ -49,6 +49,9 @@ private:
     void UpdateSpecialButtonState();
     /// The running sale pack that the shop shows, or none.
     const ShopBankDataSpecialPack* SpecialPack() const;
+    /// The pack on the special tile, while its sale lasts. Its end, by its time or by a purchase, locks the tile for
+    /// good; a countdown that ran out stops at 0s.
+    const ShopBankDataSpecialPack* ShownSpecialPack();
     void RefreshPrices();
     void SetWeekendDecoration(bool isWeekend);
     void Buy(const ShopBankDataPack& pack, void (*onDone)(const std::string&));
@@ -67,6 +70,8 @@ private:
 
     std::map<int, size_t> dicIdSpecialPacks;
     DateTime estimateTime;
+    /// The id of the pack on the special tile, or -1.
+    int shownSpecialId = -1;
     int indexSmallPack = 0;
     int indexBigPack = 0;
 
