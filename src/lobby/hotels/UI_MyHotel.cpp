@@ -103,12 +103,17 @@ void UI_MyHotel::ShowLayer() {
 
 void UI_MyHotel::UpdateEachSecond() {
     if (!currentHotel || !IsPackCounting(currentHotel->id)) return;
+    // The coins that have just come ready show at once, rather than a countdown standing at 00:00.
+    if (CheckIfCountDone()) {
+        ShowRewardAmount();
+        scrollView->Refresh();
+        return;
+    }
     const TimeSpan left = PlayerPrefsX::GetDateTime(CountdownKey(currentHotel->id)) - TimeManager::GetNow();
     const auto seconds = std::max<int64_t>(0, static_cast<int64_t>(left.TotalSeconds()));
     objRewardCoin->SetActive(false);
     txtReward->SetText(
         StringHelper::ConverMinuteToTimeShowAtCounter(static_cast<int>(seconds / 60), static_cast<int>(seconds % 60)));
-    CheckIfCountDone();
 }
 
 void UI_MyHotel::ShowRewardAmount() {
