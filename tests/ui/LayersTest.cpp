@@ -295,6 +295,20 @@ TEST_F(LayersTest, AKeyQueuedAgainWhileItWaitsShowsOnce) {
     EXPECT_EQ(drained, 1);
 }
 
+// One of a key that waits its turn keeps what it was filled with: the same key opened meanwhile gets another.
+TEST_F(LayersTest, AWaitingLayerIsNotTakenForOneOpenedMeanwhile) {
+    layers->ShowLayerToQueueCache(SETTING);
+    const auto waiting = layers->ShowLayerToQueueCache(POPUP);
+    Frames(1);
+    const auto other = Show(POPUP);
+    EXPECT_NE(other.Get(), waiting.Get());
+    other->Close();
+    Play(0.4f);
+    layers->HideLayer(SETTING);
+    Frames(2);
+    EXPECT_EQ(layers->GetLayer(POPUP), waiting);
+}
+
 TEST_F(LayersTest, TheQueueShowsTheInstanceThatItHandedOut) {
     for (ProbeLayer* layer : {Show(SETTING), Show(SETTING)}) layer->Close();
     const auto queued = layers->ShowLayerToQueueCache(SETTING);

@@ -48,7 +48,8 @@ void UICanvasController::OnFrame() {
 AbsUICanvas* UICanvasController::BringOut(UICanvasKey key, const ObjectTemplate& from) {
     if (const auto cached = layerCachesDict.find(key); cached != layerCachesDict.end()) {
         for (AbsUICanvas* layer : cached->second) {
-            if (!layer) continue;
+            // One that waits its turn keeps what it was filled with for it.
+            if (!layer || IsWaitingInQueue(*layer)) continue;
             Unstore(*layer);
             Place(*layer);
             layer->ShowLayer();

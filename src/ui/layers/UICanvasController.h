@@ -135,6 +135,8 @@ private:
     void PutAway(Position position, size_t keep);
 
     AbsUICanvas* Enqueue(UICanvasKey key);
+    /// It waits in the cache for its turn in the queue, filled for it.
+    bool IsWaitingInQueue(const AbsUICanvas& layer) const;
     Task ShowFirstLayerQueue();
 
     Ref<UICanvasLoading> layerLoading;

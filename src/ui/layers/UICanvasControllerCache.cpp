@@ -1,5 +1,7 @@
 #include "ui/layers/UICanvasController.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 void UICanvasController::CacheLayer(AbsUICanvas* layer) {
@@ -46,6 +48,11 @@ AbsUICanvas* UICanvasController::Enqueue(UICanvasKey key) {
     listQueueLayer.push_back({key, layer});
     StartTask(ShowFirstLayerQueue());
     return layer;
+}
+
+bool UICanvasController::IsWaitingInQueue(const AbsUICanvas& layer) const {
+    return std::ranges::any_of(listQueueLayer,
+                               [&](const Queued& waiting) { return !waiting.shown && waiting.layer.Get() == &layer; });
 }
 
 Task UICanvasController::ShowFirstLayerQueue() {
