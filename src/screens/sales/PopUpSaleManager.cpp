@@ -10,6 +10,7 @@
 #include "platform/SaveStore.h"
 #include "screens/sales/PopUpSaleIcon.h"
 #include "screens/sales/UI_PopUpSale.h"
+#include "screens/shop/ShopData.h"
 #include "services/remote/RemoteValues.h"
 #include "services/store/InAppPurchaseController.h"
 #include "services/store/ProductGrants.h"
@@ -209,8 +210,10 @@ void PopUpSaleManager::SetProductGrants() {
 }
 
 void PopUpSaleManager::RestorePurchase(const std::string& productId) {
-    if (!FindByProduct(productId)) return;
-    UICanvasPopup::OpenPopup(Localized("box_congratulation"), Localized("box_restore_done"), true);
+    if (!FindByProduct(productId) && !ShopPacks::FindPack(productId)) return;
+    // Such a purchase comes as the store starts, while the game loads and before the lobby lines up its offers: in the
+    // queue, the news comes first and they wait for it, rather than covering it.
+    UICanvasPopup::QueuePopup(Localized("box_congratulation"), Localized("box_restore_done"), true);
 }
 
 bool PopUpSaleManager::IsStoreReady() {

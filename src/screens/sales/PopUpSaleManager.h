@@ -63,7 +63,7 @@ public:
     static const ShopBankDataSpecialPack* GetDataById(int id);
     static DateTime GetDateTimeEstimate(int id);
     static void SetBoughtPack(int id);
-    /// A sale pack's purchase arrived with no request waiting, and has been granted.
+    /// A purchase of a sale pack or of a shop pack arrived with no request waiting, and has been granted: says so.
     static void RestorePurchase(const std::string& productId);
     /// Each pack's product grants that pack, whenever its purchase is delivered, also once its sale has ended.
     static void SetProductGrants();

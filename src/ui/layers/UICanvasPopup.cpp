@@ -27,6 +27,13 @@ void UICanvasPopup::OpenPopup(std::string_view title, std::string_view content, 
         ->ShowPopup(title, content, strBtOk, strBtCancel, std::move(action), isClose);
 }
 
+void UICanvasPopup::QueuePopup(std::string_view title, std::string_view content, bool isClose) {
+    const auto layers = UICanvasController::Instance();
+    if (const auto box = layers ? layers->ShowLayerToQueueCache<UICanvasPopup>(UICanvasKey::POPUP) : nullptr) {
+        box->ShowPopup(title, content, "", "", nullptr, isClose);
+    }
+}
+
 void UICanvasPopup::ShowPopup(std::string_view title, std::string_view strInfo, std::string_view strBtOK,
                               std::string_view strBtnNotOk, Result action, bool isClose) {
     ResultAction = std::move(action);

@@ -21,6 +21,9 @@ public:
     static void OpenPopup(std::string_view title, std::string_view content, Result action, bool isClose);
     static void OpenPopup(std::string_view title, std::string_view content, std::string_view strBtOk,
                           std::string_view strBtCancel, Result action, bool isClose);
+    /// Opens in the layer queue, after those queued before it and before those queued after it, so that news which
+    /// comes while the lobby lines up its offers is not covered by them.
+    static void QueuePopup(std::string_view title, std::string_view content, bool isClose);
 
     void ShowPopup(std::string_view title, std::string_view strInfo, std::string_view strBtOK,
                    std::string_view strBtnNotOk, Result action, bool isClose);
