@@ -43,6 +43,7 @@ void Session::Frame() {
     const std::chrono::duration<double> took = ThreadTime() - start;
     framesTime += took;
     slowestFrame = std::max(slowestFrame, took);
+    if (options.afterFrame) options.afterFrame(frames);
 }
 
 void Session::Wait(double seconds) {

@@ -27,6 +27,8 @@ public:
         uint64_t seed = 1;
         DateTime now{2026, 3, 2, 9};
         Vec2 size{1280, 720};
+        /// Called after each frame with its number, counted from 1.
+        std::function<void(int64_t)> afterFrame;
     };
 
     explicit Session(Options options);

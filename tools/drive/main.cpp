@@ -2,9 +2,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/WindowSize.h"
 #include "drive/Command.h"
+#include "drive/FrameTrace.h"
 
 namespace velmora {
 namespace {
@@ -26,7 +28,7 @@ bool RunScript(Session& session, std::istream& script) {
 
 int Drive(int argc, char** argv) {
     Session::Options options;
-    std::string now = options.now.ToString(), size = "1280x720", language, scriptPath;
+    std::string now = options.now.ToString(), size = "1280x720", language, scriptPath, tracePath;
 
     CLI::App cli("Plays Velmora without a window, one command a line: see docs/driver.md.");
     cli.add_option("--user-dir", options.userFolder, "The folder of the save")->required();
@@ -34,6 +36,7 @@ int Drive(int argc, char** argv) {
     cli.add_option("--now", now, "The clock at the start")->capture_default_str();
     cli.add_option("--size", size, "The window's size")->capture_default_str();
     cli.add_option("--language", language, "The system's language, such as fr");
+    cli.add_option("--trace", tracePath, "Writes the frame of each change of screens, scenes and level to this file");
     cli.add_option("script", scriptPath, "Standard input when left out")->check(CLI::ExistingFile);
     CLI11_PARSE(cli, argc, argv);
 
@@ -45,6 +48,11 @@ int Drive(int argc, char** argv) {
     options.size = *pixels;
     if (!language.empty()) setenv("LANGUAGE", language.c_str(), 1);
 
+    std::optional<FrameTrace> trace;
+    if (!tracePath.empty()) {
+        trace.emplace(tracePath);
+        options.afterFrame = [&trace](int64_t frame) { trace->Record(frame); };
+    }
     Session session(options);
     std::ifstream file(scriptPath);
     return RunScript(session, scriptPath.empty() ? std::cin : file) ? EXIT_SUCCESS : EXIT_FAILURE;
