@@ -43,4 +43,8 @@ ContentNode Content::Cached(std::string_view path) {
     return found->second->Root();
 }
 
+bool Content::IsCached(std::string_view path) {
+    return AppService<Content>().documents.contains(path);
+}
+
 }  // namespace velmora

@@ -25,6 +25,8 @@ public:
     static std::unique_ptr<ContentDocument> Parse(std::string_view path);
     /// The same, but parsed once and kept for the rest of the run.
     static ContentNode Cached(std::string_view path);
+    /// Whether `Cached` has parsed the file already.
+    static bool IsCached(std::string_view path);
 
 private:
     std::filesystem::path folder;

@@ -1,6 +1,6 @@
 #include "engine/scene/ObjectTemplate.h"
 
-#include <chrono>
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/assets/Content.h"
@@ -20,19 +20,29 @@ void ObjectTemplate::FailLacking(const std::type_info& component) const {
 }
 
 Task ObjectTemplate::ReadAhead(std::vector<std::string> folders) {
-    using Clock = std::chrono::steady_clock;
-    constexpr auto kShareOfAFrame = std::chrono::milliseconds(4);
-    auto frameStart = Clock::now();
+    // Counted in the bytes parsed rather than in time, so that the reading takes as many frames on a slow machine as
+    // on a quick one, and a run repeats frame for frame. About a millisecond's work on a desktop.
+    constexpr uintmax_t kBytesAFrame = 48 * 1024;
+    uintmax_t bytes = 0;
+    const std::filesystem::path root = Content::Locate("templates");
     for (const std::string& folder : folders) {
-        const std::filesystem::path root = Content::Locate("templates");
+        // In the order of their names: the order of a folder's listing is the file system's own.
+        std::vector<std::pair<std::string, uintmax_t>> files;
         std::error_code absent;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder, absent)) {
             if (entry.path().extension() != ".json") continue;
-            const std::string name = entry.path().lexically_relative(root).replace_extension().generic_string();
-            Content::Cached(ObjectTemplate(name).ContentPath());
-            if (Clock::now() - frameStart < kShareOfAFrame) continue;
+            const std::filesystem::path name = entry.path().lexically_relative(root).replace_extension();
+            files.emplace_back(name.generic_string(), entry.file_size());
+        }
+        std::ranges::sort(files);
+        for (const auto& [name, size] : files) {
+            const std::string path = ObjectTemplate(name).ContentPath();
+            if (Content::IsCached(path)) continue;
+            Content::Cached(path);
+            bytes += size;
+            if (bytes < kBytesAFrame) continue;
             co_await NextFrame();
-            frameStart = Clock::now();
+            bytes = 0;
         }
     }
 }

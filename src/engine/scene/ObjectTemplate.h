@@ -31,7 +31,7 @@ public:
         FailLacking(typeid(T));
     }
 
-    /// Parses every template under these folders of templates/ that is not parsed yet, a few milliseconds' worth a
+    /// Parses every template under these folders of templates/ that is not parsed yet, a fixed number of bytes a
     /// frame, so that a screen opened later does not stall its frame reading its file.
     static Task ReadAhead(std::vector<std::string> folders);
 
