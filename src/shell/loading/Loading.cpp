@@ -17,8 +17,9 @@ constexpr std::string_view kProgressKey = "loading_text";
 constexpr float kTimePerDot = 0.5f;
 constexpr float kLingerTime = 0.25f;
 
+/// In real time: the screen comes and goes the same whatever the game's time scale was left at.
 Task Fade(Ref<CanvasGroup> group, float from, float to, float alphaPerSecond) {
-    for (float done = 0; done < 1; done += Time::Delta() * alphaPerSecond) {
+    for (float done = 0; done < 1; done += Time::UnscaledDelta() * alphaPerSecond) {
         group->alpha = Lerp(from, to, done);
         co_await NextFrame();
     }
@@ -55,6 +56,8 @@ std::string Loading::GetRandomTip() const {
 }
 
 Task Loading::LoadScenes(std::string scene, std::string subScene, std::vector<Task> taskList) {
+    // The screen covers the last scene before that one goes, rather than cutting to it in one frame.
+    co_await Fade(screenGroup, 0, 1, 1 / kLingerTime);
     co_await Scenes::Load(scene);
     if (!subScene.empty()) {
         co_await NextFrame();
@@ -77,7 +80,8 @@ Task Loading::LoadScenes(std::string scene, std::string subScene, std::vector<Ta
 void Loading::SetUpUi() {
     _isLoaded = false;
     _canvas->SetEnabled(true);
-    screenGroup->alpha = 1;
+    // It fades in over what is still there (see LoadScenes).
+    screenGroup->alpha = 0;
     SetProgress(0);
     if (isProcessTextDisplay && processText) processText->SetLanguageId(kProgressKey, "0");
 
