@@ -26,5 +26,25 @@ TEST_F(TimeManagerTest, EachStartCountsTheCalendarDaysSinceTheOneBefore) {
     }
 }
 
+// The game scene comes again at each move to another hotel, with a new clock component: that is no new start.
+TEST_F(TimeManagerTest, ALaterClockOfTheSameRunCountsNothing) {
+    std::vector<int> counts;
+    TimeManager::DayChangeHandlers().Add(nullptr, [&](int day) { counts.push_back(day); });
+    SceneObject& first = SceneObject::Create("clock");
+    first.Add<TimeManager>();
+    Frames(2);
+    first.Destroy();
+    clock->Advance(TimeSpan::FromHours(24));
+    SceneObject::Create("clock").Add<TimeManager>();
+    Frames(2);
+    EXPECT_THAT(counts, testing::ElementsAre(0));
+
+    Restart();
+    TimeManager::DayChangeHandlers().Add(nullptr, [&](int day) { counts.push_back(day); });
+    SceneObject::Create("clock").Add<TimeManager>();
+    Frames(2);
+    EXPECT_THAT(counts, testing::ElementsAre(0, 1));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "shell/clock/TimeManager.h"
 
+#include <utility>
+
 #include "platform/SaveStore.h"
 #include "platform/WallClock.h"
 #include "shell/preferences/PlayerPrefs.h"
@@ -12,6 +14,7 @@ constexpr std::string_view kLastStartKey = "KEY_TIME_MANAGER_SAVE_DAY";
 
 struct DayChange {
     Event<int> handlers;
+    bool counted = false;
 };
 
 }  // namespace
@@ -29,6 +32,9 @@ void TimeManager::DayAfterLastTimePlay(int day) {
 }
 
 void TimeManager::OnStart() {
+    // The game scene, and this component with it, comes again at every move to another hotel: only the first of a
+    // run is a start of the application.
+    if (std::exchange(AppState<DayChange>().counted, true)) return;
     const DateTime now = GetNow();
     const DateTime last = PlayerPrefs::HasKey(kLastStartKey) ? PlayerPrefsX::GetDateTime(kLastStartKey) : now;
 

@@ -6,8 +6,9 @@
 
 namespace velmora {
 
-/// The clock of every real-time timer. When the component starts, it tells the day-change handlers how many calendar
-/// days have passed since it last did: 0 on the same day and the first time, less when the clock was set back.
+/// The clock of every real-time timer. The first of these components to start in a run of the application tells the
+/// day-change handlers how many calendar days have passed since the start before: 0 on the same day and the first
+/// time, less when the clock was set back.
 class TimeManager : public SingletonMonoBehavior<TimeManager> {
 public:
     static DateTime GetNow();
