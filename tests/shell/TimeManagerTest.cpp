@@ -7,14 +7,16 @@ namespace {
 
 using TimeManagerTest = PlatformTest;
 
-TEST_F(TimeManagerTest, EachStartCountsTheCalendarDaysSinceTheOneBefore) {
+TEST_F(TimeManagerTest, EachStartCountsTheCalendarDaysSinceTheLatestDayOfAStartBefore) {
     const std::pair<DateTime, int> starts[] = {
         {{2024, 12, 30, 0, 1}, 0},    // The first ever.
         {{2024, 12, 30, 23, 59}, 0},  // The same day.
         {{2024, 12, 31, 0, 1}, 1},    // Two minutes later.
         {{2025, 1, 1, 12}, 1},        // Out of a leap year.
         {{2027, 1, 1, 8}, 730},       // Years away.
-        {{2026, 12, 31, 23}, -1},     // The clock was set back.
+        {{2026, 12, 30, 23}, 0},      // The clock was set back: no day has come.
+        {{2027, 1, 1, 9}, 0},         // And set right again: nor has one now.
+        {{2027, 1, 3, 9}, 2},
     };
     for (const auto& [now, days] : starts) {
         Restart(now - clock->Now());

@@ -1,5 +1,6 @@
 #include "shell/clock/TimeManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/SaveStore.h"
@@ -38,10 +39,13 @@ void TimeManager::OnStart() {
     const DateTime now = GetNow();
     const DateTime last = PlayerPrefs::HasKey(kLastStartKey) ? PlayerPrefsX::GetDateTime(kLastStartKey) : now;
 
+    // A clock set back brings no new day, and the stored day stays the latest one seen, so that setting the clock
+    // right again brings none either.
+    const int days = std::max(0, (now.Date() - last.Date()).Days());
     // In one transaction, so that a kill cannot make the same days count twice.
     AppService<SaveStore>().Transact([&] {
-        DayAfterLastTimePlay((now.Date() - last.Date()).Days());
-        PlayerPrefsX::SetDateTime(kLastStartKey, now);
+        DayAfterLastTimePlay(days);
+        PlayerPrefsX::SetDateTime(kLastStartKey, std::max(now, last));
     });
 }
 
