@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/UserDataManager.h"
 #include "engine/core/Application.h"
 #include "platform/SaveStore.h"
@@ -25,8 +27,10 @@ DateTime StoredAdDay() {
     return parsed ? *parsed : TimeManager::GetNow().Date();
 }
 
-std::string Today() {
-    return TimeManager::GetNow().Date().ToString().substr(0, 10);
+/// The day that a video counts for: today, or the day of the last one counted while the clock reads earlier, so
+/// that setting the clock back and then right again opens no second count for that day.
+std::string CountedDay() {
+    return std::max(StoredAdDay(), TimeManager::GetNow().Date()).ToString().substr(0, 10);
 }
 
 }  // namespace
@@ -69,7 +73,7 @@ void ItemUpgradeTab::WatchAdSpeedUp(const Bought& callback) {
     // The video's count for the day and the time that it takes off are stored together, or neither.
     AppService<SaveStore>().Transact([&] {
         PlayerPrefs::SetInt(keyWatchAdCount, PlayerPrefs::GetInt(keyWatchAdCount) + 1);
-        PlayerPrefs::SetString(keyWatchAdTime, Today());
+        PlayerPrefs::SetString(keyWatchAdTime, CountedDay());
         const int id = _data->id;
         const Upgrade record = UserDataManager::GetUpgradeInfoById(id);
         // The upgrade may have finished while the video played: there is nothing left to speed up.

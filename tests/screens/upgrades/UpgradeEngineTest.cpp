@@ -136,6 +136,35 @@ TEST_F(UpgradeEngineTest, TheVideoIsOfferedFromLevelThirteenAndFiveTimesADay) {
     EXPECT_EQ(PlayerPrefs::GetInt(ItemUpgradeTab::keyWatchAdCount), 0);
 }
 
+// The day's videos are counted on the latest day that one was, so that setting the clock back and then right again
+// opens no second day's worth.
+TEST_F(UpgradeEngineTest, AVideoWatchedWithTheClockSetBackCountsForTheDayItWasReallyWatched) {
+    constexpr std::string_view enter =
+        "until targets objButtonStart\n tap objButtonStart\n until loading false\n wait 3";
+    constexpr int kSkyRoom = 22;
+    constexpr int kCheckInDesk = 8;
+    Drive("fixture passed=13 coins=5000 gems=10");
+    for (const int item : {kCoralRoom, kSkyRoom, kCheckInDesk}) SetTier(item, 2);  // Each next tier takes an hour.
+    OpenAt(kCoralRoom).BuyUpgrade({}, false);
+    PlayerPrefs::SetInt(ItemUpgradeTab::keyWatchAdCount, 4);
+    PlayerPrefs::SetString(ItemUpgradeTab::keyWatchAdTime, TimeManager::GetNow().Date().ToString().substr(0, 10));
+
+    Drive(fmt::format("restart -1440\n {}", enter));
+    ItemUpgradeTab& back = OpenAt(kCoralRoom);
+    Drive("wait 0.5\n expect targets _buttonSpeedWatchAd");
+    back.WatchAdSpeedUp({});
+    Drive("wait 0.5\n expect targets !_buttonSpeedWatchAd");
+
+    Drive(fmt::format("restart 1440\n {}", enter));
+    OpenAt(kSkyRoom).BuyUpgrade({}, false);
+    Drive("wait 0.5\n expect upgrading 22\n expect targets !_buttonSpeedWatchAd");
+    EXPECT_EQ(PlayerPrefs::GetInt(ItemUpgradeTab::keyWatchAdCount), 5);
+
+    Drive(fmt::format("restart 1440\n {}", enter));
+    OpenAt(kCheckInDesk).BuyUpgrade({}, false);
+    Drive("wait 0.5\n expect targets _buttonSpeedWatchAd");
+}
+
 TEST_F(UpgradeEngineTest, TheDeliveryListsWhatIsNewMarksExactlyThatAndTakesAFurtherTierInItsPlace) {
     Drive("fixture passed=5");
     PopupDelivery::SetThisItemShowed(22, 1);
