@@ -14,8 +14,8 @@ TEST_F(TimeManagerTest, EachStartCountsTheCalendarDaysSinceTheLatestDayOfAStartB
         {{2024, 12, 31, 0, 1}, 1},    // Two minutes later.
         {{2025, 1, 1, 12}, 1},        // Out of a leap year.
         {{2027, 1, 1, 8}, 730},       // Years away.
-        {{2026, 12, 30, 23}, 0},      // The clock was set back: no day has come.
-        {{2027, 1, 1, 9}, 0},         // And set right again: nor has one now.
+        {{2026, 12, 30, 23}, -2},     // The clock was set back.
+        {{2027, 1, 1, 9}, 0},         // And set right again: no day has come.
         {{2027, 1, 3, 9}, 2},
     };
     for (const auto& [now, days] : starts) {

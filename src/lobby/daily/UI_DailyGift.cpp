@@ -77,7 +77,8 @@ void UI_DailyGift::SetDayAfterLastTimePlay(int day) {
     if (day > 1 && PlayerPrefsX::GetBool(KEY_DAILY_STILL_HAVE_DAY_STREAK, true)) {
         PlayerPrefsX::SetBool(KEY_DAILY_STILL_HAVE_DAY_STREAK, false);
     }
-    if (day != 0 && PlayerPrefsX::GetBool(KEY_DAILY_RECEIVED_GIFT_TODAY, false)) {
+    // Only a day that came: a clock set back would give the gift of a day already paid again.
+    if (day > 0 && PlayerPrefsX::GetBool(KEY_DAILY_RECEIVED_GIFT_TODAY, false)) {
         PlayerPrefsX::SetBool(KEY_DAILY_RECEIVED_GIFT_TODAY, false);
     }
 }

@@ -65,7 +65,8 @@ void WatchAdsStreakElement::SetHighLightState(bool isHighLight) {
 }
 
 void UI_WatchVideoLobbyStreak::OnDayChange(int dayRange) {
-    if (dayRange == 0) return;
+    // Only a day that came starts the streak again: a clock set back would hand out its steps once more.
+    if (dayRange <= 0) return;
     PlayerPrefs::DeleteKey(KEY_SAVE_CURRENT_INDEX);
     PlayerPrefs::DeleteKey(KEY_SAVE_TIME_COOLDOWN);
 }

@@ -39,9 +39,9 @@ void TimeManager::OnStart() {
     const DateTime now = GetNow();
     const DateTime last = PlayerPrefs::HasKey(kLastStartKey) ? PlayerPrefsX::GetDateTime(kLastStartKey) : now;
 
-    // A clock set back brings no new day, and the stored day stays the latest one seen, so that setting the clock
-    // right again brings none either.
-    const int days = std::max(0, (now.Date() - last.Date()).Days());
+    // Counted from the latest day of a start before, which a clock set back does not move: setting the clock right
+    // again brings no day that the real ones did not.
+    const int days = (now.Date() - last.Date()).Days();
     // In one transaction, so that a kill cannot make the same days count twice.
     AppService<SaveStore>().Transact([&] {
         DayAfterLastTimePlay(days);

@@ -7,8 +7,8 @@
 namespace velmora {
 
 /// The clock of every real-time timer. The first of these components to start in a run of the application tells the
-/// day-change handlers how many calendar days have passed since the latest day of a start before: 0 on the same day,
-/// the first time, and when the clock was set back.
+/// day-change handlers how many calendar days have passed since the latest day of a start before: 0 on the same day
+/// and the first time, less when the clock was set back.
 class TimeManager : public SingletonMonoBehavior<TimeManager> {
 public:
     static DateTime GetNow();
