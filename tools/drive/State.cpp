@@ -9,6 +9,7 @@
 #include "engine/assets/Read.h"
 #include "engine/scene/Scenes.h"
 #include "level/GamePlayController.h"
+#include "level/guests/GuestFactory.h"
 #include "lobby/UI_Lobby.h"
 #include "lobby/chests/ChapterChestController.h"
 #include "lobby/chests/RewardBox.h"
@@ -85,10 +86,16 @@ void ReadLevel(Json& state) {
         {"secondsLeft", level->SecondsLeft()},
         {"guests", level->GuestsToCome()},
         {"boosters", Json::array()},
+        {"asked", level->guestFactory->RoomsAskedFor()},
+        {"roomTypes", Json::object()},
     };
+    const GameDataManager& data = *GameDataManager::Instance();
     for (const BoosterRewards& kind : kBoosterRewards) {
-        if (GameDataManager::Instance()->IsBoosterUsing(kind.type))
-            state["level"]["boosters"].push_back(EnumName(kind.type));
+        if (data.IsBoosterUsing(kind.type)) state["level"]["boosters"].push_back(EnumName(kind.type));
+    }
+    for (const OrderData* type : data.GetAllCheckInOrder()) {
+        state["level"]["roomTypes"][std::to_string(type->id)] =
+            std::ranges::count_if(type->productId, [&](int room) { return data.IsItemUnlock(room); });
     }
 }
 

@@ -24,6 +24,7 @@ void GuestFactory::Initialized(int totalGuest, const std::vector<SpawnInfo>& spa
     listSpawnedIndex.clear();
     _currentGuest.clear();
     _reachedReceiptCount = _spawnCount = 0;
+    _roomsAskedFor.clear();
     const HotelInfo& hotel = GameDataManager::Instance()->GetHotelInfo();
     brainOfGuest = hotel.brainOfGuest.Load();
     looks = hotel.guestLooks.path.empty() ? skeletonData : hotel.guestLooks.Load();

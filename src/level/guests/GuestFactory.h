@@ -38,6 +38,10 @@ public:
     void CountOut(const Guest& guest);
 
     void OnGuestReachReceiption();
+    /// The room type that a guest has just asked for at the desk.
+    void NoteRoomAskedFor(int roomType) { _roomsAskedFor.push_back(roomType); }
+    /// The room types that the level's guests asked for at the desk, in the order they asked.
+    const std::vector<int>& RoomsAskedFor() const { return _roomsAskedFor; }
     int GetNumberCustomerLeft() const { return _totalGuest - _spawnCount; }
     bool IsOutOfGuestSpawn() const { return _spawnCount >= _totalGuest; }
     std::vector<Guest*> GetCurrentGuest() const;
@@ -69,6 +73,7 @@ private:
     int _totalGuest = 0;
     int _reachedReceiptCount = 0;
     int _spawnCount = 0;
+    std::vector<int> _roomsAskedFor;
     /// Spawned and not yet counted out.
     std::vector<const Guest*> _currentGuest;
     /// The looks in use.

@@ -54,7 +54,9 @@ void CheckInLocation::GuestStartOrder(Guest& guest) {
     int order = kCheckOutOrder;
     if (!guest.IsBeenCheckIn()) {
         order = guest.GetRoomOrder();
-        GamePlayController::Instance()->guestFactory->OnGuestReachReceiption();
+        GuestFactory& guests = *GamePlayController::Instance()->guestFactory;
+        guests.NoteRoomAskedFor(order);
+        guests.OnGuestReachReceiption();
     }
     // A pooled guest may still carry the subscription of an earlier stay.
     guest.onEndOrder.Remove(this, &CheckInLocation::OnGuestEndOrder);
