@@ -96,7 +96,9 @@ public:
 TEST_F(GuestTest, AGuestServedInGreenPaysInFullLikesEverythingAndLeavesHappy) {
     Play({.orders = {kTowelOrder}});
     AwaitOrder();
-    EXPECT_EQ(GiveKey(Nth(0).GetCurrentOrder()), kRoomPrice) << "no tip before it is unlocked";
+    // It may have asked for a room that is still locked: the key is right or not, but no tip is paid before tips are
+    // unlocked, and a wrong key costs no like.
+    EXPECT_EQ(GiveKey(), kRoomPrice);
     AwaitOrder();
     EXPECT_EQ(Nth(0).ShownBubble()->OrderId(), kTowelOrder);
     EXPECT_EQ(Serve("tap towelShelf\ntap room" + std::to_string(Nth(0)._roomIdCheckIn - kRoom1 + 1)), kProductPrice);

@@ -22,7 +22,8 @@ using testing::ElementsAre;
 /// The first level, with two rooms, a clock that stands still, and guests who come when the test says.
 class SpotsTest : public GameTest {
 public:
-    static constexpr int kCoral = 21, kSky = 22;
+    /// The first two are unlocked at the first level.
+    static constexpr int kCoral = 21, kSky = 22, kGold = 23, kPlum = 24;
 
     void Play() {
         Drive("fixture passed=0\nuntil targets btnPlay\ntap btnPlay\nuntil gameState Play");
@@ -74,22 +75,24 @@ public:
 
 TEST_F(SpotsTest, GuestsAskForRoomsByHowBusyTheyAre) {
     Play();
-    EXPECT_THAT(EasyChoices(), ElementsAre(kCoral, kSky)) << "locked rooms are not asked for";
+    EXPECT_THAT(EasyChoices(), ElementsAre(kCoral, kSky, kGold, kPlum)) << "the locked rooms are asked for too";
     EXPECT_EQ(Map().GetRoomEasyOrHard(false), kCoral);
 
     Arrive(kSky).SetDefaultTimeInRoom(999);
     GiveKey(2);
-    EXPECT_THAT(EasyChoices(), ElementsAre(kCoral, kSky)) << "0 and 4";
+    EXPECT_THAT(EasyChoices(), ElementsAre(kCoral, kSky, kGold, kPlum)) << "0, 4, 0 and 0";
     EXPECT_EQ(Map().GetRoomEasyOrHard(false), kSky);
 
     RoomNo(1).SetDirtyRoom();
     Arrive(kCoral);
-    EXPECT_THAT(EasyChoices(), ElementsAre(kSky)) << "7 and 4";
+    EXPECT_THAT(EasyChoices(), ElementsAre(kSky, kGold, kPlum)) << "7, 4, 0 and 0";
     EXPECT_EQ(Map().GetRoomEasyOrHard(false), kCoral);
-    EXPECT_EQ(Map().GetRoomNormal(), kSky) << "no type is left between the two";
+    std::set<int> normal;
+    for (int draw = 0; draw < 100; ++draw) normal.insert(Map().GetRoomNormal());
+    EXPECT_THAT(normal, ElementsAre(kSky, kGold)) << "the first type that is neither the easy nor the hard choice";
 
     Arrive(kSky);
-    EXPECT_THAT(EasyChoices(), ElementsAre(kCoral)) << "7 and 8";
+    EXPECT_THAT(EasyChoices(), ElementsAre(kGold, kPlum)) << "7, 8, 0 and 0";
     EXPECT_EQ(Map().GetRoomEasyOrHard(false), kSky);
 }
 

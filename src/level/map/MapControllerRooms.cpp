@@ -54,9 +54,9 @@ MapController::Scores MapController::ScoreRoomTypes() const {
     const std::vector<Room*> inUse = GetDirtyAndFullRoom();
     const std::vector<int> askedFor = GetCheckLocation(CheckingLocation::CheckIn)->GetAllOrderAtRecept();
     Scores scores;
+    // Every type is scored, those whose rooms are all locked too: a guest may ask for a room that the player cannot
+    // give yet, and takes another key.
     for (const OrderData* type : data.GetAllCheckInOrder()) {
-        // Nobody asks for a room that the player cannot give yet.
-        if (std::ranges::none_of(type->productId, [&](int room) { return data.IsItemUnlock(room); })) continue;
         int score = kAskedForScore * static_cast<int>(std::ranges::count(askedFor, type->id));
         for (const Room* room : inUse) {
             if (IsOfType(*room, *type)) score += room->state == RoomState::Full ? kFullScore : kDirtyScore;
