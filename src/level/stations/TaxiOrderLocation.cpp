@@ -5,14 +5,8 @@
 #include "level/stations/TaxiStopStation.h"
 
 namespace velmora {
-namespace {
-
-constexpr int kPlaces = 2;
-
-}  // namespace
-
 void TaxiOrderLocation::Initialized() {
-    SetUpDesk(id, kPlaces, rowSpacing);
+    SetUpDesk(id, kPlaces, kSpacing);
     _taxiStopStation = MapController::Instance()->taxiPos.Get();
 }
 

@@ -10,6 +10,9 @@ class TaxiStopStation;
 class TaxiOrderLocation : public TimedServiceDesk {
 public:
     static constexpr int kTaxiOrder = 10;
+    /// Its row: two places, close together.
+    static constexpr int kPlaces = 2;
+    static constexpr float kSpacing = 0.2f;
 
     void Initialized() override;
     void GuestStartOrder(Guest& guest) override;
@@ -21,12 +24,9 @@ public:
 
 private:
     void OnServed(Guest& guest) override;
-
-    /// Between the two places of the row.
-    float rowSpacing = 0.2f;
     Ref<TaxiStopStation> _taxiStopStation;
 
-    BOOST_DESCRIBE_CLASS(TaxiOrderLocation, (TimedServiceDesk), (taxiNode), (), (rowSpacing))
+    BOOST_DESCRIBE_CLASS(TaxiOrderLocation, (TimedServiceDesk), (taxiNode), (), ())
 };
 
 }  // namespace velmora
