@@ -89,7 +89,6 @@ Task GlobalFunction::ShowNewItem() {
     StartTask(FadeOutShown(Alive(kept), Alive(manual)));
     screens.ShowLobby();
     isLobbyAwayForReveal = false;
-    MenuScene::Instance()->ZoomOut();
 
     co_await Seconds(kAfterReveal);
     isUpgradeSystemStartProcessing = false;

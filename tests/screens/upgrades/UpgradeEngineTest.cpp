@@ -1,6 +1,9 @@
 #include "data/UserDataManager.h"
+#include "engine/camera/CameraController.h"
+#include "engine/camera/View.h"
 #include "engine/core/Time.h"
 #include "game_support/GameTest.h"
+#include "level/view/MenuScene.h"
 #include "screens/upgrades/GlobalFunction.h"
 #include "screens/upgrades/ItemUpgradeTab.h"
 #include "screens/upgrades/PopupCatalog.h"
@@ -181,6 +184,26 @@ TEST_F(UpgradeEngineTest, TheDeliveryListsWhatIsNewMarksExactlyThatAndTakesAFurt
     EXPECT_EQ(reveals, 1);
     EXPECT_TRUE(PopupDelivery::IsThisItemShowed(kCoralRoom, 2));
     EXPECT_FALSE(PopupDelivery::IsThisItemShowed(kCoralRoom, 1));
+}
+
+TEST_F(UpgradeEngineTest, TheRevealShowsTheNewItemInTheHotelAndGivesTheLobbyBackWithoutLeavingTheHotelView) {
+    Drive("fixture passed=5");
+    const MenuScene& scene = *MenuScene::Instance();
+    ASSERT_NE(scene.camOrthoSizeInHotel, scene.camOrthoSizeOutHotel);
+    int ended = 0;
+    GlobalFunction::OnTweenMaterialDone().Add(nullptr, [&ended] { ++ended; });
+    UserDataManager::SetUpgrading(kCoralRoom);
+    Engine().UpdateCountdown(kCoralRoom, "coral_room", 0);
+    Drive("wait 3\n tap hit\n wait 2\n tap _buttonOkay\n wait 2");
+    EXPECT_FALSE(UICanvasController::Instance()->IsCurrentLayer(UICanvasKey::CANVAS_MAIN_MENU))
+        << "the lobby gives way";
+    EXPECT_NEAR(scene.camera->GameCamera().size, scene.camOrthoSizeInHotel, 0.01f);
+
+    Drive("wait 6");
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(Engine().ItemsUpgraded().empty());
+    EXPECT_TRUE(UICanvasController::Instance()->IsCurrentLayer(UICanvasKey::CANVAS_MAIN_MENU));
+    EXPECT_NEAR(scene.camera->GameCamera().size, scene.camOrthoSizeInHotel, 0.01f) << "no way back out";
 }
 
 TEST_F(UpgradeEngineTest, TheReminderWaitsForFourLevelsThenOpensOnlyForAnAffordableStep) {
