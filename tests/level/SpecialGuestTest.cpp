@@ -111,8 +111,9 @@ TEST_F(SpecialGuestTest, ComesOnceTheRoomIsUnlockedWithFourOrdersThatMeetTheTarg
     EXPECT_GE(manager->SpawnTime(), SpecialGuestManager::MIN_TIME_SPAWN);
     EXPECT_LE(manager->SpawnTime(), SpecialGuestManager::MAX_TIME_SPAWN);
     EXPECT_EQ(Special()._roomIdCheckIn, kRoom);
-    EXPECT_EQ(Special().GetDataAsset(), manager->lookOfGuest) << "it wears its own look";
-    EXPECT_EQ(Level().guestFactory->CountWearing(manager->lookOfGuest), 0);
+    EXPECT_THAT(Level().guestFactory->Looks().assets, testing::Contains(Special().GetDataAsset()))
+        << "it wears one of the spawner's looks";
+    EXPECT_EQ(Level().guestFactory->CountWearing(Special().GetDataAsset()), 1) << "which no other guest then draws";
     EXPECT_THAT(Level().guestFactory->GetCurrentGuest(), testing::Not(testing::Contains(&Special())))
         << "it is not one of the level's guests";
 
@@ -177,7 +178,6 @@ TEST_F(SpecialGuestTest, StaysAwayFromALevelWhoseTargetCannotBeMetOrIsMissing) {
 
 TEST_F(SpecialGuestTest, SkipsItsOrderAtTheClocksEndAndLeavesWithTheLevelGivingBackItsLook) {
     Build();
-    manager->lookOfGuest = {};
     Redesign(0);
     PlayPastItsTime();
     ASSERT_TRUE(HasCome());
@@ -199,7 +199,6 @@ TEST_F(SpecialGuestTest, SkipsItsOrderAtTheClocksEndAndLeavesWithTheLevelGivingB
 
 TEST_F(SpecialGuestTest, SentAgainByTheTutorialItWearsOneLookAndGoesToItsRoomAgain) {
     Build();
-    manager->lookOfGuest = {};
     Redesign(0);
     PlayPastItsTime();
     ASSERT_TRUE(HasCome());

@@ -99,7 +99,7 @@ void SpecialGuestManager::SpawnGuest() {
     if (specialGuest->Object().IsActiveSelf()) Dismiss();
     Guest& guest = *specialGuest;
     guest.Object().SetWorldPosition(GamePlayController::Instance()->GetSpawnPosition());
-    Asset<Rig> look = lookOfGuest ? lookOfGuest : GuestFactory::Instance()->GetGuestSkeletonDataAsset();
+    Asset<Rig> look = GuestFactory::Instance()->GetGuestSkeletonDataAsset();
     guest.Object().SetActive(true);
     guest.Initialized(entry, std::move(look));
     guest.UpdateBrain(brainOfGuest);

@@ -36,8 +36,6 @@ public:
 
     Asset<BrainStateData> brainOfGuest;
     Ref<Guest> specialGuest;
-    /// What it wears; without one, it takes a look from the spawner like everyone.
-    Asset<Rig> lookOfGuest;
     Asset<SpecialGuestData> _specialGuestData;
     Ref<SpecialRoom> _specialRoom;
 
@@ -53,7 +51,7 @@ private:
     bool isSpawnedGuest = false;
 
     BOOST_DESCRIBE_CLASS(SpecialGuestManager, (Component),
-                         (brainOfGuest, specialGuest, lookOfGuest, _specialGuestData, _specialRoom), (), ())
+                         (brainOfGuest, specialGuest, _specialGuestData, _specialRoom), (), ())
 };
 
 }  // namespace velmora

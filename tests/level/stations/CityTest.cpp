@@ -3,6 +3,7 @@
 #include "engine/skeleton/Rig.h"
 #include "level/GamePlayController.h"
 #include "level/guests/Guest.h"
+#include "level/guests/GuestFactory.h"
 #include "level/guests/SpecialGuestData.h"
 #include "level/guests/SpecialGuestManager.h"
 #include "level/orders/PriceCombinations.h"
@@ -45,7 +46,7 @@ TEST_F(CityTest, SushiCocktailAndEspressoMakeTheNightSetOnOneTrayAndAFourthGoesO
     EXPECT_THAT(Held(1), ElementsAre(kEspresso));
 }
 
-TEST_F(CityTest, TheStarComesOnlyOnceTheSuiteIsBuiltAndSitsInItInItsOwnLook) {
+TEST_F(CityTest, TheStarComesOnlyOnceTheSuiteIsBuiltAndSitsInItInALookOfTheCitys) {
     const auto star = [] { return Scenes::FindFirst<SpecialGuestManager>(Search::All); };
     Drive("fixture hotel=3 passed=5\nplay\nwait 13");
     EXPECT_FALSE(star()->IsGuestHere()) << "the suite comes at the seventh level";
@@ -53,7 +54,9 @@ TEST_F(CityTest, TheStarComesOnlyOnceTheSuiteIsBuiltAndSitsInItInItsOwnLook) {
     Drive("fixture hotel=3 passed=6\nplay\nwait 13");
     ASSERT_TRUE(star()->IsGuestHere());
     const Guest& guest = *star()->specialGuest;
-    EXPECT_EQ(guest.GetDataAsset(), Asset<Rig>::Load("rigs/city/star"));
+    EXPECT_THAT(GuestFactory::Instance()->Looks().assets, testing::Contains(guest.GetDataAsset()));
+    EXPECT_EQ(GuestFactory::Instance()->Looks().assets.front(), Asset<Rig>::Load("rigs/city/poppy"))
+        << "the city's own";
     const SpecialRoom& suite = *Scenes::FindFirst<SpecialRoom>(Search::All);
     ASSERT_TRUE(session.WaitUntil([&] { return suite.GetCurrentGuest() == &guest; }, 30));
 }
