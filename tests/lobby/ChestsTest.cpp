@@ -66,5 +66,19 @@ TEST_F(ChestsTest, TokensCountIntoTheirBoosterAndStartAgainAtTen) {
         "3");
 }
 
+TEST_F(ChestsTest, TheEndlessWaitNeverEnds) {
+    Drive("fixture passed=2");
+    ChapterChestController& chests = UI_Lobby::Instance()->Chests();
+    bool after = false;
+    const RoutineHandle waiting = chests.StartTask([&chests, &after]() -> Task {
+        co_await chests.WaitForever();
+        after = true;
+    });
+    Drive("wait 10");
+    EXPECT_TRUE(waiting.IsRunning());
+    EXPECT_FALSE(after);
+    waiting.Kill();
+}
+
 }  // namespace
 }  // namespace velmora

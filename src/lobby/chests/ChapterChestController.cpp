@@ -57,6 +57,10 @@ void ChapterChestController::OnStart() {
     }
 }
 
+Task ChapterChestController::WaitForever() {
+    co_await Until([] { return false; });
+}
+
 float ChapterChestController::Fill(int segment) const {
     return progressBar.at(segment)->fillAmount;
 }

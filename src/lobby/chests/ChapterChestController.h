@@ -41,6 +41,8 @@ public:
     void CheckCanOpenBox(Action callback);
     /// A tap on chest i: 0 to 2 the small ones, 3 the big one.
     void OpenBox(int i);
+    /// A wait that never ends; the chest bar itself never uses it.
+    Task WaitForever();
 
     bool isUpdated = true;
     bool isInit = false;
