@@ -4,6 +4,7 @@
 #include "engine/audio/SilentOutput.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/widgets/Pressable.h"
 #include "shell/ShellComponents.h"
 #include "shell/audio/dormant/SoundManager.h"
 #include "shell/preferences/PlayerPrefs.h"
@@ -22,7 +23,8 @@ public:
         }
         content.Write("sounds.json", R"({
             "tracks": [{"name": "Menu", "track": "menu"}, {"name": "Game_Play", "track": "level"}],
-            "sounds": [{"name": "ORDER_FINISH", "clips": ["ding"]}, {"name": "HANDS_FULL"}]})");
+            "sounds": [{"name": "ORDER_FINISH", "clips": ["ding"]}, {"name": "HANDS_FULL"},
+                       {"name": "UI_Touch", "clips": ["ding"]}]})");
         Start();
     }
 
@@ -52,6 +54,24 @@ TEST_F(AudioAssistantTest, ABurstSoundsOnceAndTheWindowOutlivesTheEndOfALevel) {
         ASSERT_EQ(played.size(), 1u) << burst;
         EXPECT_EQ(played[0].volume, 0.5f);
         Frames(3);
+    }
+}
+
+TEST_F(AudioAssistantTest, OnlyAButtonOrSwitchWithItsSoundClicks) {
+    const std::pair<const char*, size_t> cases[] = {
+        {R"({"Button": {}})", 0},
+        {R"({"Button": {}, "ButtonSound": {}})", 1},
+        {R"({"Toggle": {}, "ButtonSound": {}})", 1},
+        {R"({"ButtonSound": {}})", 0},
+    };
+    for (const auto& [json, clicks] : cases) {
+        SCOPED_TRACE(json);
+        SceneObject& made = Make(json);
+        Frames(3);
+        Played();
+        if (auto* pressable = made.Get<Pressable>()) pressable->Click();
+        EXPECT_EQ(Played().size(), clicks);
+        made.Destroy();
     }
 }
 

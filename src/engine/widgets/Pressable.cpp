@@ -1,22 +1,9 @@
 #include "engine/widgets/Pressable.h"
 
-#include "engine/core/Application.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 
 namespace velmora {
-namespace {
-
-struct Clicks {
-    Event<Pressable&> any;
-};
-
-}  // namespace
-
-Event<Pressable&>& Pressable::AnyClicked() {
-    return AppState<Clicks>().any;
-}
-
 void Pressable::SetInteractable(bool value) {
     interactable = value;
     if (!interactable) Sink(false);
@@ -30,7 +17,7 @@ void Pressable::SetShowsDisabled(bool value) {
 
 void Pressable::Click() {
     if (!AnswersPress()) return;
-    if (!silent) AnyClicked().Raise(*this);
+    clicked.Raise();
     if (!IsGone()) Act();
 }
 

@@ -10,9 +10,6 @@ namespace velmora {
 /// stand in for that of the `Image` on the same object.
 class Pressable : public Control {
 public:
-    /// Raised for every click on a control that is not `silent`, before the control acts.
-    static Event<Pressable&>& AnyClicked();
-
     /// Its own switch; a `CanvasGroup` above may lock it too.
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool value);
@@ -37,7 +34,9 @@ public:
     float pressedScale = 1;
     /// Everything drawn on and below it turns grey while its own switch is off.
     bool greyWhenDisabled = false;
-    bool silent = false;
+
+    /// Raised for every click, before the control acts, so that a click that closes its screen is still heard.
+    Event<> clicked;
 
 protected:
     virtual void Act() = 0;
@@ -67,7 +66,7 @@ private:
     std::vector<Moved> moved;
 
     BOOST_DESCRIBE_CLASS(Pressable, (Control),
-                         (pressedSprite, disabledSprite, pressedOffset, pressedScale, greyWhenDisabled, silent), (),
+                         (pressedSprite, disabledSprite, pressedOffset, pressedScale, greyWhenDisabled), (),
                          (interactable, showsDisabled))
 };
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "engine/widgets/Pressable.h"
 #include "shell/preferences/PlayerPrefs.h"
 
 namespace velmora {
@@ -34,7 +33,6 @@ void AudioAssistant::OnCreate() {
     sfx->SetMuted(sfx_mode);
     mute = PlayerPrefs::GetInt(kMusicOffKey) == 1;
     music->SetMuted(mute);
-    Pressable::AnyClicked().Add(this, [](Pressable&) { Shot(NameSound::UI_Touch); });
 }
 
 void AudioAssistant::Shot(NameSound clip) {

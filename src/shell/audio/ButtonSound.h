@@ -1,16 +1,16 @@
 #pragma once
 
-#include "engine/widgets/Button.h"
+#include "engine/widgets/Pressable.h"
 #include "shell/audio/AudioAssistant.h"
 
 namespace velmora {
 
-/// Makes the button of its object click, even one that is `silent`. The others click without it.
+/// Makes the button or switch of its object click when tapped. A button without it is silent.
 class ButtonSound : public Component {
 private:
     void OnStart() override {
-        if (auto* button = Object().Get<Button>()) {
-            button->onClick.Add(this, [] { AudioAssistant::Shot(NameSound::UI_Touch); });
+        if (auto* pressable = Object().Get<Pressable>()) {
+            pressable->clicked.Add(this, [] { AudioAssistant::Shot(NameSound::UI_Touch); });
         }
     }
 

@@ -141,13 +141,12 @@ TEST_F(InputTest, APressThatIsInterruptedRisesAndDoesNotClick) {
 
 TEST_F(InputTest, AButtonClicksOnceForTwoFingersAndMayDestroyItself) {
     SceneObject& layer = Layer(kButton);
-    Pressable::AnyClicked().Add(nullptr, [&](Pressable&) { heard += "!"; });
+    layer.GetBelow<Button>()->clicked.Add(nullptr, [&] { heard += "!"; });
     touch::Pinch(kMiddle, 1);
     EXPECT_EQ(heard, "!a");
 
-    layer.GetBelow<Button>()->silent = true;
     layer.GetBelow<Button>()->onClick.Add(nullptr, [&] { layer.Destroy(); });
-    EXPECT_EQ(TapAt(), "a");
+    EXPECT_EQ(TapAt(), "!a");
 }
 
 TEST_F(InputTest, TargetsAreWhatATapReallyReaches) {
