@@ -10,6 +10,7 @@
 #include "level/spots/CheckInLocation.h"
 #include "level/spots/Room.h"
 #include "level/staff/Supervisor.h"
+#include "level/staff/TickLocation.h"
 
 namespace velmora {
 namespace {
@@ -274,6 +275,32 @@ TEST_F(SpotsTest, ARoomCleanedByMagicAndLetIsNotFreedByTheSupervisor) {
     ASSERT_TRUE(Supervisor::Instance()->IsWorking());
     ASSERT_SOON(!Supervisor::Instance()->IsWorking());
     EXPECT_EQ(RoomNo(1).state, Full);
+}
+
+// A room whose guest holds its key but is no longer lined up for it gives the supervisor nothing to do, and he waits
+// there for the next tap, with the rest of his queue still marked.
+TEST_F(SpotsTest, ARoomWhoseGuestIsNotLinedUpLeavesTheSupervisorWaiting) {
+    Play();
+    Supervisor& supervisor = *Supervisor::Instance();
+    Guest& guest = Arrive();
+    GiveKey(1);
+    ASSERT_SOON(RoomNo(1).GetCurrentGuest() == &guest);
+    RoomNo(1).KickOutThisGuestIfContain(guest);
+    Drive("sounds");
+    supervisor.TouchCoordinate(&RoomNo(1));
+    Drive("tap cart");
+    ASSERT_SOON(supervisor.QueuedSpots().size() == 1u);
+    session.Wait(3);
+    EXPECT_EQ(supervisor.QueuedSpots().front()->Object().name, "cart");
+    EXPECT_EQ(supervisor.QueuedSpots().front()->tick->Label(), "1");
+    EXPECT_FALSE(supervisor.IsMoving());
+    EXPECT_FALSE(supervisor.IsFailing());
+    EXPECT_FALSE(supervisor.HaveCleanItem());
+    EXPECT_EQ(RoomNo(1).state, Full);
+    Drive("expect sounds !effects/order_wrong\nexpect sounds !effects/missing_ingredient");
+
+    Drive("tap cart");
+    ASSERT_SOON(supervisor.HaveCleanItem());
 }
 
 TEST_F(SpotsTest, MagicDoesNotReachIntoTheNextLevel) {

@@ -53,13 +53,13 @@ void Staff::OnMoveComplete(int nodeId) {
     if (touchCoordinate.empty()) return;
 
     const Ref<Coordinate> spot = touchCoordinate.front();
-    touchCoordinate.erase(touchCoordinate.begin());
-    spot->HideTick(false);
-    // A spot that cannot be reached is passed over.
-    if (spot->GetNodeId(this) == nodeId) CoordinateCallback(spot);
+    if (spot->GetNodeId(this) == nodeId) {
+        touchCoordinate.erase(touchCoordinate.begin());
+        spot->HideTick(false);
+    }
+    CoordinateCallback(spot);
     CalculateStep();
-    // Not every spot has an answer.
-    ResumeQueue();
+    // The spot's answer goes on with the queue; a spot with nothing to do leaves the rest for the next tap.
 }
 
 void Staff::CoordinateCallback(Coordinate* coordinate) {
