@@ -34,6 +34,7 @@ TEST_F(ChestsTest, TheBarShowsEachChapterAsFarAsItIsPassed) {
         SCOPED_TRACE(each.passed);
         Drive(fmt::format("fixture passed={}", each.passed));
         std::vector<float> bar;
+        bar.reserve(5);
         for (int segment = 0; segment < 5; ++segment) bar.push_back(UI_Lobby::Instance()->Chests().Fill(segment));
         EXPECT_THAT(bar, Pointwise(FloatNear(0.001f), each.bar));
         EXPECT_EQ(UICanvasController::Instance()->OpenLayers().size(), 1u);
