@@ -33,7 +33,7 @@ Task UI_Lobby::PopupQueue() {
     if (hotSeasonManager) hotSeasonManager->RequestHotSeason();
     MenuScene::Instance()->isActive = true;
     co_await Until([] { return ChapterChestController::isAllowOpenBox(); });
-    Log::Info("is allow open box done : {}", ChapterChestController::isAllowOpenBox());
+    Log::Debug("is allow open box done : {}", ChapterChestController::isAllowOpenBox());
     chapterChestController->CheckCanOpenBox(WhileAlive(this, [this] { OnChestsChecked(); }));
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <string_view>
 
 /// The program's log, on standard error. Errors are counted, so that a test can insist on none.
@@ -12,8 +13,12 @@ enum class Level { Debug, Info, Warning, Error, Off };
 
 void Write(Level level, std::string_view line);
 
-/// Lines below `level` are dropped. The default is `Info`.
+/// Lines below `level` are dropped. The default is `Warning`, or the level that the environment's `SPDLOG_LEVEL`
+/// names (`debug`, `info`, `warn`, `error`, `off`).
 void SetLevel(Level level);
+
+/// The level a name such as `SPDLOG_LEVEL`'s stands for; none for a name it does not know.
+std::optional<Level> ParseLevel(std::string_view name);
 
 /// Error lines logged since the process started.
 int ErrorCount();

@@ -15,7 +15,7 @@ SceneObject* Pool::Spawn(int id, Vec2 pos, SceneObject* parent) {
     for (const Ref<MiniPool>& pool : poolList) {
         if (pool->id == id) return &pool->Spawn(pos, parent);
     }
-    Log::Info("Can not find Pool have id =  {}", id);
+    Log::Debug("Can not find Pool have id =  {}", id);
     return nullptr;
 }
 

@@ -39,7 +39,7 @@ void MenuScene::OnCreate() {
 }
 
 void MenuScene::DataLoaded() {
-    Log::Info("Reload scene done then load data");
+    Log::Debug("Reload scene done then load data");
     MapController::Instance()->FirstInit();
     GamePlayController::Instance()->InitStaff();
     LevelScreens& screens = AppService<LevelScreens>();

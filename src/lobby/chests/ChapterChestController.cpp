@@ -257,7 +257,7 @@ void ChapterChestController::SetLock(bool locked) const {
 }
 
 void ChapterChestController::CheckCanOpenBox(Action callback) {
-    Log::Info("vao check open box");
+    Log::Debug("vao check open box");
     SetLock(true);
     for (const Ref<RewardBox>& box : listBox) {
         if (box->Object().IsActive() && box->canOpen) {

@@ -89,7 +89,7 @@ Task RewardBox::Burst() {
         fxParticle->Object().SetActive(true);
         fxParticle->Play();
     }
-    Log::Info("Opened Box Level {0}", level);
+    Log::Debug("Opened Box Level {0}", level);
 }
 
 void RewardBox::MarkOpened() const {

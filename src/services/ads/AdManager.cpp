@@ -63,33 +63,33 @@ void AdManager::OnSdkInitialized() {
 void AdManager::InitializeRewardedAds() {
     RewardedAdEvents& events = Ads().rewarded;
     events.onLoaded.Add(this, [this](const std::string&) {
-        Log::Info("Rewarded ad loaded");
+        Log::Debug("Rewarded ad loaded");
         isRequestingReward = false;
         rewardedRetryAttempt = 0;
     });
     events.onLoadFailed.Add(this, [this](const std::string&, int code) {
-        Log::Info("Rewarded ad failed to load with error code: {}", code);
+        Log::Debug("Rewarded ad failed to load with error code: {}", code);
         rewardedRetryAttempt += 1;
         isRequestingReward = false;
         // A video being shown is answered when it ends; a failed load has no say in it.
         LoadLater(RetryDelay(rewardedRetryAttempt), &AdManager::LoadRewardedAd);
     });
     events.onDisplayFailed.Add(this, [this](const std::string&, int code) {
-        Log::Info("Rewarded ad failed to display with error code: {}", code);
+        Log::Debug("Rewarded ad failed to display with error code: {}", code);
         Answer(false);
         isInterShowing = false;
         isRequestingReward = false;
         LoadRewardedAd();
     });
-    events.onDisplayed.Add(this, [](const std::string&) { Log::Info("Rewarded ad displayed"); });
-    events.onClicked.Add(this, [](const std::string&) { Log::Info("Rewarded ad clicked"); });
+    events.onDisplayed.Add(this, [](const std::string&) { Log::Debug("Rewarded ad displayed"); });
+    events.onClicked.Add(this, [](const std::string&) { Log::Debug("Rewarded ad clicked"); });
     events.onReceivedReward.Add(this, [this](const std::string&) {
-        Log::Info("Rewarded ad received reward");
+        Log::Debug("Rewarded ad received reward");
         Answer(true);
         EndShowing(true);
     });
     events.onHidden.Add(this, [this](const std::string&) {
-        Log::Info("Rewarded ad dismissed");
+        Log::Debug("Rewarded ad dismissed");
         isRequestingReward = false;
         LoadRewardedAd();
         if (isInterShowing) EndShowing(true);
@@ -97,7 +97,7 @@ void AdManager::InitializeRewardedAds() {
         Answer(false);
     });
     events.onRevenuePaid.Add(this, [this](const std::string&, const AdInfo& info) {
-        Log::Info("Rewarded ad revenue paid");
+        Log::Debug("Rewarded ad revenue paid");
         ReportRevenue(info);
     });
     LoadRewardedAd();
@@ -106,7 +106,7 @@ void AdManager::InitializeRewardedAds() {
 void AdManager::LoadRewardedAd() {
     if (isRequestingReward) return;
     isRequestingReward = true;
-    Log::Info("Loading Reward...");
+    Log::Debug("Loading Reward...");
     Ads().LoadRewardedAd(RewardedAdUnitId);
 }
 
@@ -147,29 +147,29 @@ void AdManager::EndShowing(bool wasRewarded) {
 void AdManager::InitializeInterstitialAds() {
     AdEvents& events = Ads().interstitial;
     events.onLoaded.Add(this, [this](const std::string&) {
-        Log::Info("Interstitial loaded");
+        Log::Debug("Interstitial loaded");
         isRequestingInter = false;
         interstitialRetryAttempt = 0;
     });
     events.onLoadFailed.Add(this, [this](const std::string&, int code) {
-        Log::Info("Interstitial failed to load with error code: {}", code);
+        Log::Debug("Interstitial failed to load with error code: {}", code);
         interstitialRetryAttempt += 1;
         isRequestingInter = false;
         LoadLater(RetryDelay(interstitialRetryAttempt), &AdManager::LoadInterstitial);
     });
     events.onDisplayFailed.Add(this, [this](const std::string&, int code) {
-        Log::Info("Interstitial failed to display with error code: {}", code);
+        Log::Debug("Interstitial failed to display with error code: {}", code);
         isRequestingInter = false;
         LoadInterstitial();
     });
     events.onHidden.Add(this, [this](const std::string&) {
-        Log::Info("Interstitial dismissed");
+        Log::Debug("Interstitial dismissed");
         EndShowing(false);
         isRequestingInter = false;
         LoadInterstitial();
     });
     events.onRevenuePaid.Add(this, [this](const std::string&, const AdInfo& info) {
-        Log::Info("Interstitial revenue paid");
+        Log::Debug("Interstitial revenue paid");
         ReportRevenue(info);
     });
     LoadInterstitial();
@@ -178,7 +178,7 @@ void AdManager::InitializeInterstitialAds() {
 void AdManager::LoadInterstitial() {
     if (isRequestingInter) return;
     isRequestingInter = true;
-    Log::Info("Loading Inter...");
+    Log::Debug("Loading Inter...");
     Ads().LoadInterstitial(InterstitialAdUnitId);
 }
 
@@ -195,12 +195,12 @@ void AdManager::ShowInterstitial() {
 
 void AdManager::InitializeBannerAds() {
     AdEvents& events = Ads().banner;
-    events.onLoaded.Add(this, [](const std::string&) { Log::Info("Banner ad loaded"); });
+    events.onLoaded.Add(this, [](const std::string&) { Log::Debug("Banner ad loaded"); });
     events.onLoadFailed.Add(
-        this, [](const std::string&, int code) { Log::Info("Banner ad failed to load with error code: {}", code); });
-    events.onClicked.Add(this, [](const std::string&) { Log::Info("Banner ad clicked"); });
+        this, [](const std::string&, int code) { Log::Debug("Banner ad failed to load with error code: {}", code); });
+    events.onClicked.Add(this, [](const std::string&) { Log::Debug("Banner ad clicked"); });
     events.onRevenuePaid.Add(this, [this](const std::string&, const AdInfo& info) {
-        Log::Info("Banner ad revenue paid");
+        Log::Debug("Banner ad revenue paid");
         ReportRevenue(info);
     });
     Ads().CreateBanner(BannerAdUnitId);

@@ -42,16 +42,16 @@ void AdjustSdkManager::Init() {
 }
 
 void AdjustSdkManager::LogReply(std::string_view header, const AttributionReply& reply, bool isEvent, bool isFailure) {
-    Log::Info("{}", header);
+    Log::Debug("{}", header);
     const auto line = [](std::string_view name, const std::string& value) {
-        if (!value.empty()) Log::Info("{}{}", name, value);
+        if (!value.empty()) Log::Debug("{}{}", name, value);
     };
     line("Message: ", reply.message);
     line("Timestamp: ", reply.timestamp);
     line("Adid: ", reply.adid);
     if (isEvent) line("CallbackId: ", reply.callbackId);
     line("JsonResponse: ", reply.jsonResponse);
-    if (isFailure && reply.willRetry) Log::Info("WillRetry: {}", *reply.willRetry);
+    if (isFailure && reply.willRetry) Log::Debug("WillRetry: {}", *reply.willRetry);
 }
 
 AttributionEvent AdjustSdkManager::EventOf(std::string_view kind) const {
@@ -102,7 +102,7 @@ void AdjustSdkManager::TrackPartnerEvent(std::string_view eventName, const TextT
 
 void AdjustSdkManager::LogPurchaseTest() {
     if (price == 0) return;
-    Log::Info("A test purchase in {} ({})", currency, transactionId);
+    Log::Debug("A test purchase in {} ({})", currency, transactionId);
     TrackRevenueEvent("purchase_test", price, currency, transactionId);
 }
 

@@ -14,7 +14,7 @@ void FacebookManager::Init() {
     }
     social.Init([&social] { social.ActivateApp(); },
                 [](bool isGameShown) {
-                    Log::Info("the social kit {} the game", isGameShown ? "shows" : "hides");
+                    Log::Debug("the social kit {} the game", isGameShown ? "shows" : "hides");
                     Time::SetScale(isGameShown ? 1.0f : 0.0f);
                 });
 }

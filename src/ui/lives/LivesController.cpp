@@ -12,7 +12,7 @@ LivesManager& Manager() {
 }
 
 void LogMaxLives() {
-    Log::Info("Max lives is now {0}", Manager().MaxLives());
+    Log::Debug("Max lives is now {0}", Manager().MaxLives());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ void DemoScene::OnCreate() {
 }
 
 void DemoScene::OnLoadingComplete() {
-    Log::Info("start action");
+    Log::Debug("start action");
 }
 
 void DemoScene::OnFrame() {
@@ -20,7 +20,7 @@ void DemoScene::OnFrame() {
     const Canvas* canvas = Object().GetAbove<Canvas>();
     if (pointers.empty() || !canvas) return;
     const Vec2 point = ScreenToLocal(canvas->Object(), pointers.front().position);
-    Log::Info("({}, {})", point.x, point.y);
+    Log::Debug("({}, {})", point.x, point.y);
 }
 
 }  // namespace velmora
