@@ -8,11 +8,17 @@
 namespace velmora {
 namespace {
 
+BotKind BotNamed(const std::string& name) {
+    if (name == "human") return BotKind::Human;
+    if (name == "newcomer") return BotKind::Newcomer;
+    if (name == "idle") return BotKind::Idle;
+    throw CommandError("expected human, newcomer or idle, found " + name);
+}
+
 void Bot(Session& session, const Arguments& arguments, Json& answer) {
-    const std::string& kind = arguments.Word(0);
-    if (kind != "human" && kind != "idle") throw CommandError("expected human or idle, found " + kind);
+    const BotKind kind = BotNamed(arguments.Word(0));
     const auto limit = arguments.Count() > 1 ? std::optional(arguments.Number(1)) : std::nullopt;
-    const BotResult result = PlayLevel(session, kind == "human" ? BotKind::Human : BotKind::Idle, limit);
+    const BotResult result = PlayLevel(session, kind, limit);
     answer["won"] = result.won;
     answer["seconds"] = std::round(result.seconds * 10) / 10;
     answer["longestLull"] = std::round(result.longestLull * 10) / 10;
@@ -36,8 +42,11 @@ void Tutorials(Session& session, const Arguments& arguments, Json&) {
     session.Frame();
 }
 
-void Campaign(Session& session, const Arguments&, Json& answer) {
-    const CampaignResult result = PlayCampaign(session);
+/// `campaign [BOT [LEVELS]]`: the levels played by the human bot unless another is named, up to the win of LEVELS.
+void Campaign(Session& session, const Arguments& arguments, Json& answer) {
+    const BotKind kind = arguments.Count() > 0 ? BotNamed(arguments.Word(0)) : BotKind::Human;
+    const auto levels = arguments.Count() > 1 ? std::optional(static_cast<int>(arguments.Number(1))) : std::nullopt;
+    const CampaignResult result = PlayCampaign(session, kind, levels);
     answer["levels"] = result.levels.size();
     answer["attempts"] = result.attempts;
     answer["worstAttempts"] = result.worstAttempts;
@@ -56,6 +65,13 @@ void Campaign(Session& session, const Arguments&, Json& answer) {
     Json& retried = answer["retried"] = Json::array();
     for (const CampaignResult::Level& level : result.levels) {
         if (level.attempts > 1) retried.push_back({level.hotel + 1, level.level, level.attempts, level.belowExpected});
+    }
+    if (levels) {
+        // How close each first attempt came: [hotel, level, won, progress, target].
+        Json& first = answer["firstAttempts"] = Json::array();
+        for (const CampaignResult::FirstAttempt& attempt : result.firstAttempts) {
+            first.push_back({attempt.hotel + 1, attempt.level, attempt.won, attempt.progress, attempt.target});
+        }
     }
 }
 

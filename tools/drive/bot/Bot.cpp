@@ -15,7 +15,19 @@ namespace {
 
 constexpr double kLongestLevel = 600, kLongestStart = 30;
 constexpr double kGlanceTime = 0.1;
-constexpr float kShortestTapGap = 0.5f, kLongestTapGap = 0.75f;
+
+/// How a player of each kind takes in the hotel, and how soon after a tap they tap again.
+struct Pace {
+    Reaction reaction;
+    float shortestTapGap = 0, longestTapGap = 0;
+};
+
+/// A player who knows the game notices a thing 0.6 to 1.1 s after it shows and taps at most twice a second; one who
+/// meets it for the first time takes 1.5 to 2.5 s and taps at most once a second.
+Pace PaceOf(BotKind kind) {
+    if (kind == BotKind::Newcomer) return {{1.5, 1.0f}, 1.0f, 1.5f};
+    return {{0.6, 0.5f}, 0.5f, 0.75f};
+}
 
 bool IsOpen(UICanvasKey key) {
     const AbsUICanvas* layer = UICanvasController::Instance()->GetLayer(key);
@@ -44,7 +56,8 @@ BotResult PlayLevel(Session& session, BotKind kind, std::optional<double> forSec
     }
     // Its own generator, so that its hesitations do not change the game's draws.
     Random random(session.options.seed * 7919 + static_cast<uint64_t>(Time::FrameCount()));
-    Eyes eyes(random.Next());
+    const Pace pace = PaceOf(kind);
+    Eyes eyes(random.Next(), pace.reaction);
     BotResult result;
     const DateTime start = session.clock->Now();
     double nextTap = 0, lastWork = 0;
@@ -54,7 +67,7 @@ BotResult PlayLevel(Session& session, BotKind kind, std::optional<double> forSec
         const double now = result.seconds = (session.clock->Now() - start).TotalSeconds();
         if (forSeconds && now >= *forSeconds) break;
         if (now > kLongestLevel) throw CommandError("the level did not end");
-        if (kind == BotKind::Human && IsPlaying()) {
+        if (kind != BotKind::Idle && IsPlaying()) {
             const Noticed noticed = eyes.Look(now);
             if (noticed.HasWork() || GamePlayController::Instance()->GuestsToCome() <= 0) lastWork = now;
             result.longestLull = std::max(result.longestLull, now - lastWork);
@@ -65,7 +78,7 @@ BotResult PlayLevel(Session& session, BotKind kind, std::optional<double> forSec
                 SceneObject* service = NextServiceTap(noticed);
                 SceneObject* chosen = reception && (receptionFirst || !service) ? reception : service;
                 receptionFirst = chosen != reception || !chosen;
-                if (Tap(session, chosen)) nextTap = now + random.Range(kShortestTapGap, kLongestTapGap);
+                if (Tap(session, chosen)) nextTap = now + random.Range(pace.shortestTapGap, pace.longestTapGap);
             }
         }
         session.Wait(kGlanceTime);

@@ -5,8 +5,9 @@
 namespace velmora {
 
 enum class BotKind {
-    Human,  ///< Knows only what is on the screen, reacts as a person would, and plays only by taps.
-    Idle,   ///< Does nothing.
+    Human,     ///< Knows only what is on the screen, reacts as a person would, and plays only by taps.
+    Newcomer,  ///< The human in a first hour: slower to notice, and slower to tap.
+    Idle,      ///< Does nothing.
 };
 
 struct BotResult {

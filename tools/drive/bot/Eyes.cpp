@@ -12,7 +12,6 @@
 namespace velmora {
 namespace {
 
-constexpr float kMostHesitation = 0.5f;
 /// A fire with less than this left is lit again before its guests are left in the cold.
 constexpr float kBurningLow = 3;
 /// Wood is stacked at leisure, and in a hurry once the pile is bare while guests wait by the fire.
@@ -55,7 +54,7 @@ bool Eyes::Notices(const void* where, Kind kind, int which) {
     const Thing thing{where, kind, which};
     const auto known = before.find(thing);
     const double due =
-        known != before.end() ? known->second : time + kQuickestReaction + random.Range(0.0f, kMostHesitation);
+        known != before.end() ? known->second : time + reaction.quickest + random.Range(0.0f, reaction.hesitation);
     present[thing] = due;
     return time >= due;
 }

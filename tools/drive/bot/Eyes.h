@@ -36,12 +36,19 @@ struct Noticed {
     bool HasWork() const { return !desks.empty() || !orders.empty() || !dirty.empty() || !fires.empty(); }
 };
 
+/// How long a player takes to notice a thing once it shows: at least `quickest` seconds, and up to `hesitation` more,
+/// drawn for each thing.
+struct Reaction {
+    double quickest = 0.6;
+    float hesitation = 0.5f;
+};
+
 /// Sees only what is on the screen, and each thing only once it has been there for a human's reaction time.
 class Eyes {
 public:
-    static constexpr double kQuickestReaction = 0.6;
+    static constexpr double kQuickestReaction = Reaction{}.quickest;
 
-    explicit Eyes(uint64_t seed) : random(seed) {}
+    explicit Eyes(uint64_t seed, Reaction reaction = {}) : reaction(reaction), random(seed) {}
 
     Noticed Look(double now);
 
@@ -55,6 +62,7 @@ private:
     void LookAtDesk(ServerMultiGuestOrderLocation& desk, Noticed& noticed);
     void LookAtFire(FireplaceMachine& fire, Noticed& noticed);
 
+    Reaction reaction;
     Random random;
     double time = 0;
     /// When each thing is taken in, for those of the last look and of this one.

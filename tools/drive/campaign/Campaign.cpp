@@ -88,7 +88,8 @@ int CountBelowExpected() {
 
 class Campaign {
 public:
-    Campaign(Session& session, BotKind levels) : session(session), levels(levels), start(session.clock->Now()) {}
+    Campaign(Session& session, BotKind levels, std::optional<int> levelsToWin)
+        : session(session), levels(levels), levelsToWin(levelsToWin), start(session.clock->Now()) {}
 
     CampaignResult Play() {
         session.Quit();
@@ -302,8 +303,14 @@ private:
         if (TutorialWaitsForTap()) return;
         attemptRunning = false;
         lostLast = !played.won;
+        if (attempt == 1) {
+            const GamePlayController& level = *GamePlayController::Instance();
+            result.firstAttempts.push_back(
+                {hotel, passed + 1, played.won, level.MissionProgress(), level.Level().missionValue});
+        }
         if (played.won) {
             result.levels.push_back({hotel, passed + 1, attempt, belowExpected});
+            if (levelsToWin && std::ssize(result.levels) >= *levelsToWin) finished = true;
         } else if (attempt >= kMostAttempts) {
             throw Failure(fmt::format("lost {} times, with {} of its items below the tiers it expects", attempt,
                                       CountBelowExpected()));
@@ -344,6 +351,7 @@ private:
 
     Session& session;
     const BotKind levels;
+    const std::optional<int> levelsToWin;
     const DateTime start;
     CampaignResult result;
     Purchases purchases;
@@ -368,8 +376,8 @@ private:
 
 }  // namespace
 
-CampaignResult PlayCampaign(Session& session, BotKind levels) {
-    return Campaign(session, levels).Play();
+CampaignResult PlayCampaign(Session& session, BotKind levels, std::optional<int> levelsToWin) {
+    return Campaign(session, levels, levelsToWin).Play();
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ struct CampaignResult {
 
     /// In the order won.
     std::vector<Level> levels;
+    /// How the first attempt at each level ended, in the order played.
+    struct FirstAttempt {
+        int hotel = 0, level = 0;
+        bool won = false;
+        int progress = 0, target = 0;
+    };
+    std::vector<FirstAttempt> firstAttempts;
     int attempts = 0;
     int worstAttempts = 0;
     int upgradesBought = 0;
@@ -44,8 +52,10 @@ struct CampaignResult {
 inline constexpr int kMostAttempts = 8;
 
 /// Replaces the save with a new one, and plays every level of the region in order by taps, each as the bot of that
-/// kind plays it, and the lobby as a player who spends nothing. Throws a `CommandError` on a logged error, a level
-/// that is lost `kMostAttempts` times, or a screen that it finds no way on from.
-CampaignResult PlayCampaign(Session& session, BotKind levels = BotKind::Human);
+/// kind plays it, and the lobby as a player who spends nothing; with `levelsToWin`, it stops at the win screen of that
+/// many levels. Throws a `CommandError` on a logged error, a level that is lost `kMostAttempts` times, or a screen that
+/// it finds no way on from.
+CampaignResult PlayCampaign(Session& session, BotKind levels = BotKind::Human,
+                            std::optional<int> levelsToWin = std::nullopt);
 
 }  // namespace velmora
