@@ -38,6 +38,10 @@ BaseRoom* Choose(const Noticed& noticed, const std::vector<BaseRoom*>& rooms) {
 
 }  // namespace
 
+bool IsGuestWaitingForRoom(const Noticed& noticed) {
+    return Arrival(noticed) != nullptr;
+}
+
 BaseRoom* RoomAskedFor(const Noticed& noticed) {
     const Want* arrival = Arrival(noticed);
     if (!arrival) return nullptr;

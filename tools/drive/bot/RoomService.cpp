@@ -18,11 +18,12 @@ constexpr size_t kMostQueued = 3;
 constexpr float kPressing = 1.6f;
 constexpr float kUrgencyOfSpareRoom = 0.2f, kUrgencyOfNeededRoom = 0.9f;
 
-/// The orders, and the dirty rooms for as long as guests are to come.
+/// The orders, and the dirty rooms for as long as guests are to come or one waits for a room, whichever room it
+/// asked for: a guest who asks for a room that the hotel does not have yet takes any clean one.
 std::vector<Want> AllWants(const Noticed& noticed) {
     std::vector<Want> wants = noticed.orders;
     const BaseRoom* asked = RoomAskedFor(noticed);
-    if (asked || GamePlayController::Instance()->GuestsToCome() > 0) {
+    if (IsGuestWaitingForRoom(noticed) || GamePlayController::Instance()->GuestsToCome() > 0) {
         for (BaseRoom* room : noticed.dirty) {
             const float urgency = noticed.free.empty() ? kUrgencyOfNeededRoom : kUrgencyOfSpareRoom;
             wants.push_back({room, kCleaningOrder, room == asked ? urgency + kUrgencyOfSpareRoom : urgency});
