@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -37,6 +38,11 @@ std::vector<Script> AllScripts() {
         const nlohmann::json list = ContentFile(fmt::format("tutorials/{}", hotel + 1));
         for (nlohmann::json tutorial : list.at("listTutorialController")) {
             if (tutorial.is_string()) tutorial = ContentFile(tutorial.get<std::string>());
+            // One without a talk only sets something and is over in the frame in which it starts: there is no step
+            // at which to leave it.
+            const auto& steps = tutorial.at("listStep");
+            if (std::ranges::none_of(steps, [](const nlohmann::json& step) { return step.contains("contentShow"); }))
+                continue;
             scripts.push_back({hotel, tutorial.at("id"), tutorial.value("levelShow", 0),
                                static_cast<int>(tutorial.at("listStep").size()),
                                tutorial.value("showTutAt", "INGAME") == "INGAME"});

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/hotel/HotelInfo.h"
 #include "data/save/Progress.h"
 #include "drive/Command.h"
@@ -65,8 +67,10 @@ std::vector<TutorialPlace> AllTutorials() {
     for (int hotel = 0; hotel < Region::kHotels; ++hotel) {
         const auto document = Content::Parse(fmt::format("tutorials/{}", hotel + 1));
         for (const TutorialStepController& tutorial : Read<TutHotelResource>(document->Root()).listTutorialController) {
+            const bool talks = std::ranges::any_of(tutorial.listStep,
+                                                   [](const TutorialStep& step) { return !step.contentShow.empty(); });
             all.push_back({hotel, tutorial.id, tutorial.levelShow, static_cast<int>(tutorial.listStep.size()),
-                           tutorial.showTutAt == TutPositionShow::INGAME});
+                           tutorial.showTutAt == TutPositionShow::INGAME, !tutorial.isThisTutOnlyShowOnce, talks});
         }
     }
     return all;
@@ -93,8 +97,9 @@ void MarkChestTutorialsDone(int hotel, int level) {
 
 std::vector<int> UndoneTutorials() {
     std::vector<int> left;
-    for (const int id : AllTutorialIds()) {
-        if (!PlayerPrefs::HasKey(TutorialManager::DoneKey(id))) left.push_back(id);
+    for (const TutorialPlace& tutorial : AllTutorials()) {
+        if (!tutorial.repeats && !PlayerPrefs::HasKey(TutorialManager::DoneKey(tutorial.id)))
+            left.push_back(tutorial.id);
     }
     return left;
 }

@@ -11,6 +11,10 @@ namespace velmora {
 struct TutorialPlace {
     int hotel = 0, id = 0, level = 0, steps = 0;
     bool inLevel = true;
+    /// Not once only: it comes at every start of its level, and no done mark is ever left of it.
+    bool repeats = false;
+    /// One of its steps shows a talk. One that shows none only sets something, in the frame in which it starts.
+    bool talks = true;
 };
 
 /// Every hotel's tutorials, from their files.
@@ -21,7 +25,7 @@ void MarkTutorialsDone();
 /// Marks done the lobby tutorials that come with the chest of that level, if it has one: a player who has opened the
 /// chest has been through them.
 void MarkChestTutorialsDone(int hotel, int level);
-/// Those that are not marked done.
+/// Those that are not marked done, but for those that come again at every start and are never marked.
 std::vector<int> UndoneTutorials();
 
 /// A tutorial runs, and holds the screen until the player taps what it points at or taps to continue.

@@ -79,6 +79,8 @@ void TutorialShots(Session& session, const Arguments& arguments, Json& answer) {
     answer["overflows"] = answer["covered"] = Json::array();
     for (const TutorialPlace& tutorial : AllTutorials()) {
         if (!wanted.empty() && std::ranges::find(wanted, tutorial.id) == wanted.end()) continue;
+        // Nothing of it is ever seen.
+        if (!tutorial.talks) continue;
         std::filesystem::create_directories(folder / std::to_string(tutorial.id));
         for (const std::string_view shape : {"1280x720", "1600x720", "1024x768"}) {
             Screen::Resize(session.options.size = *ParseWindowSize(shape));

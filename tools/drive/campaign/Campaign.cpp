@@ -207,8 +207,9 @@ private:
                 if (!TapAny({"_buttonQuit"})) Glance();
                 return;
             case UICanvasKey::LOSE:
-                // Back to the lobby, where the coins that the loss paid may buy an upgrade before the next try.
-                if (!TapAny({"quit"})) Glance();
+                // Back to the lobby, where the coins that the loss paid may buy an upgrade before the next try; until
+                // the first level is won, the screen offers only the retry.
+                if (!TapAny({"quit", "retry"})) Glance();
                 return;
             case UICanvasKey::POPUP_SALE:
                 if (static_cast<const UI_PopUpSale&>(screen).IsAskingToLeave()) {
