@@ -128,7 +128,10 @@ void PopupDelivery::AddItem(int id, int value, const Action& onAdded) {
 
 void PopupDelivery::ShowLayer() {
     AbsUICanvas::ShowLayer();
-    StartTask(ShowParcel());
+    // A popup that waited in the queue was shown once as it was made: that arrival gives way, or its parcel would
+    // drop while the van is still driving in.
+    arrival.Kill();
+    arrival = StartTask(ShowParcel());
 }
 
 Task PopupDelivery::ShowParcel() {

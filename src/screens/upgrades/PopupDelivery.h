@@ -85,6 +85,8 @@ private:
     Items _listUpgrade;
     std::vector<Ref<ItemDelivery>> listItem;
     bool isReceived = false;
+    /// The van's arrival of the latest showing.
+    RoutineHandle arrival;
 
     BOOST_DESCRIBE_CLASS(PopupDelivery, (AbsUICanvas), (), (),
                          (_upgradedItem, _upgradedItemGroup, _buttonReceive, _buttonOkay, _buttonPrevious, _buttonNext,

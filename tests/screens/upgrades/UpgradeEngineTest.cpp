@@ -186,6 +186,23 @@ TEST_F(UpgradeEngineTest, TheDeliveryListsWhatIsNewMarksExactlyThatAndTakesAFurt
     EXPECT_FALSE(PopupDelivery::IsThisItemShowed(kCoralRoom, 1));
 }
 
+// From the lobby the popup waits in the queue, which shows it once as it is made and again when its turn comes.
+TEST_F(UpgradeEngineTest, AQueuedDeliveryDropsItsParcelOnlyOnceTheVanHasOpenedItsDoor) {
+    Drive("fixture passed=5");
+    const auto popup =
+        UICanvasController::Instance()->ShowLayerToQueueCache<PopupDelivery>(UICanvasKey::POPUP_DELIVERY);
+    ASSERT_TRUE(popup);
+    popup->Init({{kCoralRoom, 1}}, {});
+    const Ref<SceneObject> parcel = popup->Object().Find("parcel");
+    ASSERT_TRUE(parcel);
+
+    // The van drives in and slides its door open for 0.2 + 1.1 s before anything comes out of it.
+    Drive("until layers POPUP_DELIVERY 2\n wait 1.2");
+    EXPECT_FALSE(parcel->IsActiveSelf()) << "dropped while the van was still coming";
+    Drive("wait 1.5");
+    EXPECT_TRUE(parcel->IsActiveSelf());
+}
+
 TEST_F(UpgradeEngineTest, TheRevealShowsTheNewItemInTheHotelAndGivesTheLobbyBackWithoutLeavingTheHotelView) {
     Drive("fixture passed=5");
     const MenuScene& scene = *MenuScene::Instance();
