@@ -4,6 +4,7 @@
 #include "data/save/IoHelper.h"
 #include "engine/core/Application.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Image.h"
 #include "game_support/GameTest.h"
 #include "screens/hud/UI_PopupLevelInfor.h"
 #include "ui/layers/UICanvasController.h"
@@ -110,6 +111,11 @@ TEST_F(LevelInfoTest, ALockedBoosterShowsOnlyItsLockWhateverItsStock) {
     EXPECT_TRUE(Shows("workBooster/lockImg"));
     EXPECT_FALSE(Shows("workBooster/_amountText"));
     EXPECT_FALSE(Shows("coinBooster/_buyObj"));
+
+    // Each booster has a colour of its own, which would still tell the locked ones apart in grey.
+    const auto tile = [this](std::string_view name) { return popup->Object().Find(name)->Get<Image>()->ShownSprite(); };
+    EXPECT_EQ(tile("workBooster"), tile("coinBooster"));
+    EXPECT_NE(tile("workBooster"), tile("speedBooster"));
 }
 
 }  // namespace
