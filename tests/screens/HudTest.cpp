@@ -199,6 +199,20 @@ TEST_F(HudTest, TheHappyIconKeepsBesideItsGuestWhenTheHotelIsSeenAtAnotherScale)
     EXPECT_LT(glm::distance(gap(), atFirst), 0.05f);
 }
 
+TEST_F(HudTest, TheThankYouGoesWithTheGuestWhoSaysItAsItWalksOffWithItsKey) {
+    Play();
+    Guest& guest = FirstGuest();
+    Drive("wait 7\n tap checkIn\n wait 1\n tap room1");
+    hud->ThankYou(guest);
+    const SceneObject& thanks = Part("thanksTransform").Child(Part("thanksTransform").ChildCount() - 1);
+    const auto gap = [&] { return thanks.WorldPosition() - PositionSeenAs(guest.Object(), hud->Object()); };
+    const Vec2 atFirst = gap(), from = guest.Object().WorldPosition();
+    Drive("wait 1");
+    ASSERT_GT(glm::distance(guest.Object().WorldPosition(), from), 0.3f) << "the guest stood still";
+    EXPECT_TRUE(thanks.Child(0).IsActive());
+    EXPECT_LT(glm::distance(gap(), atFirst), 0.05f);
+}
+
 TEST_F(HudTest, TheHappyIconAppearsWhenItsGuestIsFirstAtTheCheckOut) {
     Play();
     Guest& guest = FirstGuest();

@@ -150,10 +150,15 @@ void GamePlayUI::Happy(Guest& guest, bool isMission) {
 }
 
 void GamePlayUI::ThankYou(Guest& guest) {
-    SceneObject& words = SpawnAt(thankyou, thanksTransform, guest, kThanksOffset).Child(0);
+    SceneObject& thanks = SpawnAt(thankyou, thanksTransform, guest, kThanksOffset);
+    // The guest says it as it walks off with its key, so the words go along while they show.
+    const Ref<FollowTarget> follow = thanks.Get<FollowTarget>();
+    if (follow) follow->SetTarget(guest.Object());
+    SceneObject& words = thanks.Child(0);
     words.SetActive(true);
-    words.Get<Skeleton>()->SetAnimation(0, "thank_you", false)->completed.Add(&words, [&words] {
+    words.Get<Skeleton>()->SetAnimation(0, "thank_you", false)->completed.Add(&words, [&words, follow] {
         words.SetActive(false);
+        if (follow) follow->ClearTarget();
     });
 }
 
