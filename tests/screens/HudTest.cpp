@@ -199,18 +199,27 @@ TEST_F(HudTest, TheHappyIconKeepsBesideItsGuestWhenTheHotelIsSeenAtAnotherScale)
     EXPECT_LT(glm::distance(gap(), atFirst), 0.05f);
 }
 
-TEST_F(HudTest, TheThankYouGoesWithTheGuestWhoSaysItAsItWalksOffWithItsKey) {
+TEST_F(HudTest, TheThanksAndTheLikeOfAGuestGoWithItAsItWalksOffWithItsKey) {
     Play();
     Guest& guest = FirstGuest();
     Drive("wait 7\n tap checkIn\n wait 1\n tap room1");
+    UnlockIcons();
     hud->ThankYou(guest);
-    const SceneObject& thanks = Part("thanksTransform").Child(Part("thanksTransform").ChildCount() - 1);
-    const auto gap = [&] { return thanks.WorldPosition() - PositionSeenAs(guest.Object(), hud->Object()); };
-    const Vec2 atFirst = gap(), from = guest.Object().WorldPosition();
+    hud->Like(guest, false);
+    const auto newest = [this](std::string_view parent) -> const SceneObject& {
+        return Part(parent).Child(Part(parent).ChildCount() - 1);
+    };
+    const SceneObject& thanks = newest("thanksTransform");
+    const SceneObject& like = newest("likeTransform");
+    const auto gap = [&](const SceneObject& said) {
+        return said.WorldPosition() - PositionSeenAs(guest.Object(), hud->Object());
+    };
+    const Vec2 thanksAtFirst = gap(thanks), likeAtFirst = gap(like), from = guest.Object().WorldPosition();
     Drive("wait 1");
     ASSERT_GT(glm::distance(guest.Object().WorldPosition(), from), 0.3f) << "the guest stood still";
     EXPECT_TRUE(thanks.Child(0).IsActive());
-    EXPECT_LT(glm::distance(gap(), atFirst), 0.05f);
+    EXPECT_LT(glm::distance(gap(thanks), thanksAtFirst), 0.05f);
+    EXPECT_LT(glm::distance(gap(like), likeAtFirst), 0.05f);
 }
 
 TEST_F(HudTest, TheHappyIconAppearsWhenItsGuestIsFirstAtTheCheckOut) {

@@ -105,6 +105,9 @@ void GamePlayUI::FlyToMission(const Sequence& sequence, float at, SceneObject& i
 void GamePlayUI::Like(Guest& guest, bool isMission) {
     if (!GameDataManager::Instance()->IsFeatureUnlock(FeatureType::LIKE)) return;
     SceneObject& icon = SpawnAt(like, likeTransform, guest, Vec2(0));
+    // A like given at a desk goes with the guest who walks off from it, until it flies to the mission.
+    const Ref<FollowTarget> follow = icon.Get<FollowTarget>();
+    if (follow) follow->SetTarget(guest.Object());
     const Sequence sequence = Sequence(&icon).AppendInterval(kLikeHoldTime);
     if (isMission) {
         if (icon.ChildCount() > 0) {
@@ -112,6 +115,9 @@ void GamePlayUI::Like(Guest& guest, bool isMission) {
             glow.SetScale(0);
             sequence.AppendCallback([&glow] { glow.SetActive(true); }).Append(ScaleTo(glow, 1, 1.2f));
         }
+        sequence.InsertCallback(kLikeHoldTime + kFlightDelay, [follow] {
+            if (follow) follow->ClearTarget();
+        });
         FlyToMission(sequence, kLikeHoldTime, icon);
     }
     Linger(sequence, icon);
