@@ -1,9 +1,12 @@
 #include "drive/Sight.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/camera/View.h"
 #include "engine/core/Screen.h"
+#include "engine/input/TouchArea.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/Mask.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Canvas.h"
@@ -36,17 +39,92 @@ bool IsSeen(const Text& text, const Rect& rect, const Affine& toScreen) {
     return text.IsLive() && alpha && *alpha * text.color.a > kFaintest;
 }
 
-}  // namespace
+struct ShownText {
+    const Text* text;
+    Rect rect;
+};
 
-std::vector<SeenText> SeenTexts() {
-    std::vector<SeenText> seen;
+std::vector<ShownText> ShownTexts() {
+    std::vector<ShownText> shown;
     for (const Text* text : Scenes::FindAll<Text>()) {
         if (text->GetText().empty()) continue;
         const Affine toScreen = View::Of(text->Object()).ToScreen();
         const Rect rect = (toScreen * text->Object().ToWorld()).Bounds(text->TextRect());
-        if (IsSeen(*text, rect, toScreen)) seen.push_back({text->PlainText(), rect, text->Overflows()});
+        if (IsSeen(*text, rect, toScreen)) shown.push_back({text, rect});
     }
+    return shown;
+}
+
+bool IsWithin(const SceneObject& object, const SceneObject& root) {
+    return &object == &root || object.IsBelow(root);
+}
+
+/// Whether a picture drawn after the `index`th of `items` hides all of `rect`, leaving out those of `but`.
+bool IsHidden(std::span<const DrawItem> items, size_t index, const Rect& rect, const SceneObject& but) {
+    // Enough to leave what is under it unreadable.
+    constexpr float kOpaque = 0.9f;
+    for (const DrawItem& item : items.subspan(index + 1)) {
+        const auto* image = dynamic_cast<const Image*>(item.drawable);
+        if (!image || image->fill != ImageFill::None || item.alpha * image->color.a < kOpaque) continue;
+        const SceneObject& object = image->Object();
+        if (IsWithin(object, but)) continue;
+        const Affine toScreen = View::Of(object).ToScreen() * object.ToWorld();
+        const Rect covered = toScreen.Bounds(object.LocalRect()).Intersection(item.clip);
+        if (covered.Contains(rect.min) && covered.Contains(rect.max)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<SeenText> SeenTexts() {
+    std::vector<SeenText> seen;
+    for (const auto& [text, rect] : ShownTexts()) seen.push_back({text->PlainText(), rect, text->Overflows()});
     return seen;
+}
+
+std::vector<Overlap> Overlaps() {
+    // Less than this, in canvas pixels, is an outline or a shadow that touches.
+    const float slack = 4 * Screen::CanvasScale();
+    const auto meets = [slack](const Rect& a, const Rect& b) -> std::optional<Rect> {
+        const Rect meeting = a.Intersection(b);
+        if (meeting.Size().x < slack || meeting.Size().y < slack) return std::nullopt;
+        return meeting;
+    };
+    const TouchMap touches;
+    std::vector<TapTarget> targets = touches.Targets();
+    // A panel that takes a tap anywhere on the screen lies over everything by design.
+    const Rect screen{Vec2(1), Screen::Size() - 1.0f};
+    std::erase_if(targets, [&](const TapTarget& target) {
+        return target.object->Get<TouchArea>() ||
+               (target.rect.Contains(screen.min) && target.rect.Contains(screen.max));
+    });
+    DrawOrder order;
+    const std::vector<DrawItem>& items = order.Collect();
+
+    std::vector<Overlap> found;
+    for (const auto& [text, rect] : ShownTexts()) {
+        const auto drawn = std::ranges::find(items, text, &DrawItem::drawable);
+        if (drawn == items.end()) continue;
+        for (const TapTarget& target : targets) {
+            if (IsWithin(text->Object(), *target.object)) continue;
+            const auto meeting = meets(rect, target.rect);
+            if (meeting && !IsHidden(items, drawn - items.begin(), *meeting, *target.object))
+                found.push_back({target.object, text->PlainText(), nullptr, *meeting});
+        }
+    }
+    for (auto a = targets.begin(); a != targets.end(); ++a) {
+        for (auto b = a + 1; b != targets.end(); ++b) {
+            if (IsWithin(*a->object, *b->object) || IsWithin(*b->object, *a->object)) continue;
+            const auto meeting = meets(a->rect, b->rect);
+            if (!meeting) continue;
+            // Whichever of the two takes a tap where they meet is the one on top.
+            const TouchHit hit = touches.At(meeting->Center());
+            if (hit.Reaches(*a->object)) found.push_back({a->object, {}, b->object, *meeting});
+            if (hit.Reaches(*b->object)) found.push_back({b->object, {}, a->object, *meeting});
+        }
+    }
+    return found;
 }
 
 std::vector<LockedButton> LockedButtons() {

@@ -29,6 +29,20 @@ struct LockedButton {
 /// that is on, which shows that it is the one chosen.
 std::vector<LockedButton> LockedButtons();
 
+/// A tap target that lies over what is not its own: a text that would be read there without it, or another target
+/// whose taps it takes there. A target's own label and the things inside it are its own.
+struct Overlap {
+    SceneObject* target;
+    /// The text under it, or else the other target.
+    std::string text;
+    SceneObject* other = nullptr;
+    /// Where the two meet, in window pixels.
+    Rect rect;
+};
+
+/// Of the interface only: the spots of the world lie under the interface by design.
+std::vector<Overlap> Overlaps();
+
 /// Whether `name` is the whole path or its last names.
 bool PathEndsWith(std::string_view path, std::string_view name);
 

@@ -19,7 +19,7 @@ Json Box(const Rect& rect) {
 }
 
 void Look(Session&, const Arguments&, Json& answer) {
-    answer["texts"] = answer["targets"] = answer["locked"] = Json::array();
+    answer["texts"] = answer["targets"] = answer["locked"] = answer["overlaps"] = Json::array();
     for (const SeenText& seen : SeenTexts()) {
         Json& text = answer["texts"].emplace_back(Json{{"text", seen.text}, {"rect", Box(seen.rect)}});
         if (seen.overflows) text["overflows"] = true;
@@ -31,6 +31,15 @@ void Look(Session&, const Arguments&, Json& answer) {
     for (const LockedButton& button : LockedButtons()) {
         answer["locked"].push_back(
             {{"name", button.object->Path()}, {"rect", Box(button.rect)}, {"looksDisabled", button.looksDisabled}});
+    }
+    for (const Overlap& overlap : Overlaps()) {
+        Json& seen =
+            answer["overlaps"].emplace_back(Json{{"target", overlap.target->Path()}, {"rect", Box(overlap.rect)}});
+        if (overlap.other) {
+            seen["over"] = overlap.other->Path();
+        } else {
+            seen["text"] = overlap.text;
+        }
     }
 }
 
