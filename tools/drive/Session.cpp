@@ -106,7 +106,7 @@ void Session::WatchCommits() {
 }
 
 Renderer& Session::GetRenderer() {
-    if (!renderer) renderer = std::make_unique<Renderer>();
+    if (!renderer) renderer = std::make_unique<Renderer>(options.drawing);
     return *renderer;
 }
 

@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "drive/EventRecorder.h"
 #include "engine/core/Math.h"
+#include "engine/render/Window.h"
 #include "platform/ManualClock.h"
 #include "platform/desktop/DesktopAds.h"
 #include "platform/desktop/DesktopStore.h"
@@ -27,6 +28,8 @@ public:
         uint64_t seed = 1;
         DateTime now{2026, 3, 2, 9};
         Vec2 size{1280, 720};
+        /// What draws the frames, from the first one drawn.
+        Window::Unseen drawing = Window::Unseen::Graphics;
         /// Called after each frame with its number, counted from 1.
         std::function<void(int64_t)> afterFrame;
     };

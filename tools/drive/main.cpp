@@ -29,6 +29,7 @@ bool RunScript(Session& session, std::istream& script) {
 int Drive(int argc, char** argv) {
     Session::Options options;
     std::string now = options.now.ToString(), size = "1280x720", language, scriptPath, tracePath;
+    bool processor = false;
 
     CLI::App cli("Plays Velmora without a window, one command a line: see docs/driver.md.");
     cli.add_option("--user-dir", options.userFolder, "The folder of the save")->required();
@@ -36,6 +37,7 @@ int Drive(int argc, char** argv) {
     cli.add_option("--now", now, "The clock at the start")->capture_default_str();
     cli.add_option("--size", size, "The window's size")->capture_default_str();
     cli.add_option("--language", language, "The system's language, such as fr");
+    cli.add_flag("--processor", processor, "Draws screenshots on the processor, as the sanitized build always does");
     cli.add_option("--trace", tracePath, "Writes the frame of each change of screens, scenes and level to this file");
     cli.add_option("script", scriptPath, "Standard input when left out")->check(CLI::ExistingFile);
     CLI11_PARSE(cli, argc, argv);
@@ -46,6 +48,7 @@ int Drive(int argc, char** argv) {
     if (!pixels) throw std::runtime_error("--size: expected a size such as 1280x720");
     options.now = *start;
     options.size = *pixels;
+    if (processor) options.drawing = Window::Unseen::Processor;
     if (!language.empty()) setenv("LANGUAGE", language.c_str(), 1);
 
     std::optional<FrameTrace> trace;

@@ -30,7 +30,7 @@ struct Renderer::Run {
 
 Renderer::Renderer(Window& window) : window(window) {}
 
-Renderer::Renderer() : ownWindow(std::make_unique<Window>()), window(*ownWindow) {}
+Renderer::Renderer(Window::Unseen drawing) : ownWindow(std::make_unique<Window>(drawing)), window(*ownWindow) {}
 
 Renderer::~Renderer() = default;
 

@@ -22,7 +22,7 @@ public:
     /// The window must outlive it.
     explicit Renderer(Window& window);
     /// Needs no display.
-    Renderer();
+    explicit Renderer(Window::Unseen drawing = Window::Unseen::Graphics);
     ~Renderer();
 
     /// Draws the frame, and shows it if the window is seen.

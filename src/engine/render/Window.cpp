@@ -70,8 +70,8 @@ Window::Window(const Options& options) : handles(std::make_unique<Handles>()), s
                           "draw on the window");
 }
 
-Window::Window() : handles(std::make_unique<Handles>()) {
-    if (kUnseenUsesGl && StartUnseen(handles->video)) {
+Window::Window(Unseen drawing) : handles(std::make_unique<Handles>()) {
+    if (kUnseenUsesGl && drawing == Unseen::Graphics && StartUnseen(handles->video)) {
         handles->window.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
         if (handles->window)
             handles->device.reset(SDL_CreateRenderer(handles->window.get(), -1, SDL_RENDERER_ACCELERATED));

@@ -20,10 +20,20 @@ public:
         bool vsync = true;
     };
 
+    /// What draws on a window that is never seen. The two fill the pixels along edges that fall between pixels
+    /// differently, so a picture that holds on both does not lean on one device's rounding.
+    enum class Unseen {
+        /// The graphics driver, where there is one; in the sanitized build, whose leak checker would report the
+        /// driver's memory, the processor.
+        Graphics,
+        /// SDL's own drawing on the processor.
+        Processor,
+    };
+
     /// Throws a `FatalError` when there is no display.
     explicit Window(const Options& options);
     /// One that needs no display.
-    Window();
+    explicit Window(Unseen drawing = Unseen::Graphics);
     ~Window();
 
     /// Gives `Screen` the window's size in pixels. Call it before every frame.
