@@ -5,7 +5,11 @@
 namespace velmora {
 namespace {
 
-using SceneryTest = GameTest;
+/// On each of the two devices that draw unseen, since they round the edges of boxes differently.
+class SceneryTest : public GameTest, public testing::WithParamInterface<Window::Unseen> {
+public:
+    SceneryTest() { session.options.drawing = GetParam(); }
+};
 
 /// The pixels of the frame where no art is drawn: the camera's background shows through.
 int BarePixels(Renderer& renderer) {
@@ -20,14 +24,9 @@ int BarePixels(Renderer& renderer) {
     return bare;
 }
 
-// Each hotel's scenery fills the window at every shape from 4:3 to 20:9: in the lobby zoomed out and pushed to each
-// edge of the camera's bounds, and in the level.
-TEST_F(SceneryTest, EveryHotelFillsTheWindowAtEveryShape) {
-#ifdef VELMORA_SANITIZE
-    // The unoptimised build rounds the edges of tiles that meet end to end (the city's street, the island's sky)
-    // otherwise, and seams a pixel wide let the background through; the optimised build, which players run, has none.
-    GTEST_SKIP() << "seams of a pixel between abutting tiles in the unoptimised build";
-#endif
+// Each hotel's scenery fills the window at every shape from 4:3 to 20:9, with no seam between tiles that meet end to
+// end: in the lobby zoomed out and pushed to each edge of the camera's bounds, and in the level.
+TEST_P(SceneryTest, EveryHotelFillsTheWindowAtEveryShape) {
     for (const int hotel : {0, 1, 2, 3}) {
         Drive(fmt::format("fixture hotel={} passed=10", hotel));
         Camera::Main()->background = {1, 0, 1};
@@ -54,6 +53,11 @@ TEST_F(SceneryTest, EveryHotelFillsTheWindowAtEveryShape) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, SceneryTest, testing::Values(Window::Unseen::Graphics, Window::Unseen::Processor),
+                         [](const auto& info) {
+                             return info.param == Window::Unseen::Graphics ? "Graphics" : "Processor";
+                         });
 
 }  // namespace
 }  // namespace velmora

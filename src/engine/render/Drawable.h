@@ -28,6 +28,10 @@ class Drawable : public Component {
 public:
     /// Not called when the game runs without a window, so it must not affect play.
     virtual void Draw(Painter& painter) = 0;
+    /// True for art that meets other art end to end: the painter puts the edges of its upright pieces on whole
+    /// pixels, so that two pieces with one edge in common cover the pixels on either side of it and nothing between,
+    /// however the rasterizer rounds. Figures, particles and text stay where they fall, so that they move smoothly.
+    virtual bool OnWholePixels() const { return false; }
 
     /// Multiplies everything that it draws.
     Color color;

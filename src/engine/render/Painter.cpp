@@ -48,13 +48,22 @@ void Painter::AddQuad(Sprite sprite, PixelPage* page, const Rect& uv, const Rect
                       const Affine& place) {
     if (color.a <= 0) return;
     const Affine toScreen = item.toScreen * place;
+    // An upright piece maps each edge to one coordinate, so that rounding it keeps the piece a box.
+    const bool snap = wholePixels && toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
     Piece& piece = pieces.emplace_back(sprite, page);
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
-        piece.shape.push_back({toScreen.Point(rect.At(corner)), uv.At(corner), color});
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        const Vec2 at = toScreen.Point(rect.At(corner));
+        piece.shape.push_back({snap ? glm::round(at) : at, uv.At(corner), color});
+    }
+    // Rounded to no width or no height, it covers no pixel.
+    if (snap && BoundsOf(piece.shape).IsEmpty()) pieces.pop_back();
 }
 
 void Painter::Paint(const DrawItem& next) {
     item = next;
+    // A mask's edge then falls on the same pixel as the edge of a piece that meets it.
+    item.clip = {glm::round(next.clip.min), glm::round(next.clip.max)};
+    wholePixels = item.drawable->OnWholePixels();
     pieces.clear();
     Isolated([&] { item.drawable->Draw(*this); });
     if (pieces.empty()) return;

@@ -81,6 +81,8 @@ private:
     DrawList& list;
     EffectAtlas& effects;
     DrawItem item;
+    /// The item's drawable asks for its upright pieces on whole pixels.
+    bool wholePixels = false;
     std::vector<Piece> pieces;
     /// Flat colour borrows its white point, and so joins its batch.
     const AtlasPage* lastPage = nullptr;

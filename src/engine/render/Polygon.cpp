@@ -20,7 +20,11 @@ void Cut(Polygon& shape, Vec2 normal, float least) {
         if (fromSide >= 0) kept.push_back(from);
         if (fromSide * toSide >= 0) continue;
         const float t = fromSide / (fromSide - toSide);
-        kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+        Vec2 position = Lerp(from.position, to.position, t);
+        // Onto the line itself, which on an upright line is exact: art cut off by the window's edge then reaches its
+        // last row and column on every device.
+        position += normal * (least - glm::dot(position, normal));
+        kept.push_back({position, Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
     }
     shape = kept;
 }

@@ -9,6 +9,8 @@ namespace velmora {
 class SpriteRenderer : public Drawable {
 public:
     void Draw(Painter& painter) override;
+    /// Tiles, slices and the scenery's boxes meet each other end to end.
+    bool OnWholePixels() const override { return true; }
 
     /// What it covers before flipping, in art pixels.
     Rect Bounds() const;

@@ -23,6 +23,8 @@ BOOST_DESCRIBE_ENUM(Side, Left, Right, Top, Bottom)
 class Image : public Graphic {
 public:
     void Draw(Painter& painter) override;
+    /// Panels, bars and backgrounds are slices and boxes that meet end to end.
+    bool OnWholePixels() const override { return true; }
 
     /// Gives the object the sprite's own size.
     void SetNativeSize();

@@ -110,7 +110,8 @@ TEST_F(DrawListTest, FixedStepsAreSmoothedButJumpsAreNot) {
     for (int i = 0; i < 12; ++i) {
         const float before = Extent()[0];
         Frames(1);
-        EXPECT_NEAR(Extent()[0] - before, 10 * kFrame / Time::kFixedStep, 0.05f);
+        // A sprite's edges are on whole pixels, so each frame moves it the nearest whole number of them.
+        EXPECT_NEAR(Extent()[0] - before, 10 * kFrame / Time::kFixedStep, 1);
     }
     walker.SetLocalPosition({-3, 0});
     EXPECT_EQ(Extent()[0], 290);

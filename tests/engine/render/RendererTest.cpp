@@ -22,7 +22,8 @@ public:
     RendererTest() {
         content.Write("scenes/Empty.json", R"({"objects": []})");
         content.Write("atlases/a.json", R"({"pages": [[20, 20]], "white": [[0, 0]],
-            "sprites": {"red": {"page": 0, "rect": [4, 4, 10, 10], "pivot": 0.5}}})");
+            "sprites": {"red": {"page": 0, "rect": [4, 4, 10, 10], "pivot": 0.5},
+                        "frame": {"page": 0, "rect": [4, 4, 10, 10], "pivot": 0.5, "slice": [3, 3, 3, 3]}}})");
         camera = Make(R"({"Camera": {"background": "#ff0000"}})").Get<Camera>();
         for (const int density : {100, 150, 200, 300}) {
             Screen::Resize(Vec2(density / 5));
@@ -87,6 +88,66 @@ TEST_F(RendererTest, PagesFollowTheZoomWithoutFlutteringAndGoWithTheirScene) {
     renderer.Draw();
     Play(10);
     EXPECT_EQ(renderer.Draw().textureBytes, 0u);
+}
+
+bool IsBare(const Pixel& pixel) {
+    return pixel.r == 255 && pixel.g == 0 && pixel.b == 255;
+}
+
+int BarePixels(PixelPage& frame) {
+    int bare = 0;
+    for (int y = 0; y < frame.Height(); ++y) {
+        for (int x = 0; x < frame.Width(); ++x) bare += IsBare(frame.At(x, y));
+    }
+    return bare;
+}
+
+/// Pixels of the background with art on both sides of them, across or up and down.
+int Seams(PixelPage& frame) {
+    const auto bare = [&](int x, int y) { return IsBare(frame.At(x, y)); };
+    int seams = 0;
+    for (int y = 1; y + 1 < frame.Height(); ++y) {
+        for (int x = 1; x + 1 < frame.Width(); ++x) {
+            seams += bare(x, y) && ((!bare(x - 1, y) && !bare(x + 1, y)) || (!bare(x, y - 1) && !bare(x, y + 1)));
+        }
+    }
+    return seams;
+}
+
+// Tiles, the cells of a slice, in the world and on a canvas, meet with nothing between them wherever they fall between
+// pixels and at any scale, and art cut off by the window's edge reaches its last row and column, on either device.
+TEST_F(RendererTest, ArtThatMeetsEndToEndLeavesNoSeamWhereverItFalls) {
+    figure->Object().SetActive(false);
+    camera->background = {1, 0, 1};
+    SceneObject& backdrop = Make(R"({"SpriteRenderer": {"sprite": "a/red", "size": [2400, 1400], "tiled": true}})");
+    SceneObject& world = Make(R"({"children": [
+        {"position": [-4, -3.4], "SpriteRenderer": {"sprite": "a/red", "size": [233, 97], "tiled": true}},
+        {"position": [-6.5, 0], "SpriteRenderer": {"sprite": "a/frame", "size": [233, 97]}}]})");
+    SceneObject& panel = Make(R"({"Canvas": {}, "children": [
+        {"name": "panel", "position": [600, -340], "size": [233, 97], "Image": {"sprite": "a/frame"}}]})");
+    Renderer processor(Window::Unseen::Processor);
+
+    for (const auto& [offset, scale] : {std::pair(Vec2(0), 1.0f),
+                                        {Vec2(0.0037f, 0.0051f), 1.13f},
+                                        {Vec2(0.005f, 0.0025f), 0.77f},
+                                        {Vec2(0.0091f, 0.0063f), 1.61f},
+                                        {Vec2(0.0029f, 0.0071f), 1.37f},
+                                        {Vec2(0.0061f, 0.0013f), 2.29f},
+                                        {Vec2(0.0043f, 0.0087f), 0.61f}}) {
+        backdrop.SetLocalPosition(offset);
+        backdrop.SetScale(scale);
+        world.SetLocalPosition(offset);
+        world.SetScale(scale);
+        panel.Find("panel")->SetScale(scale);
+        for (Renderer* device : {&renderer, &processor}) {
+            const std::string where =
+                fmt::format("{} at {} by {}", device == &renderer ? "graphics" : "processor", offset.x * 100, scale);
+            backdrop.SetActive(true);
+            EXPECT_EQ(BarePixels(*device->Capture()), 0) << where;
+            backdrop.SetActive(false);
+            EXPECT_EQ(Seams(*device->Capture()), 0) << where;
+        }
+    }
 }
 
 }  // namespace
