@@ -91,7 +91,7 @@ void TutorialShots(Session& session, const Arguments& arguments, Json& answer) {
         // Nothing of it is ever seen.
         if (!tutorial.talks) continue;
         std::filesystem::create_directories(folder / std::to_string(tutorial.id));
-        for (const std::string_view shape : {"1280x720", "1600x720", "1024x768"}) {
+        for (const std::string_view shape : {"1280x720", "1600x720", "1024x768", "2400x1080"}) {
             Screen::Resize(session.options.size = *ParseWindowSize(shape));
             ReachTutorial(session, tutorial);
             for (int step = 0; step < tutorial.steps && RunningTutorialStep() >= 0; ++step) {
