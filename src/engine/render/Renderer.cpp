@@ -6,6 +6,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Screen.h"
 #include "engine/render/FramePainter.h"
+#include "engine/render/sdl/ProcessorTriangles.h"
 #include "engine/render/sdl/Textures.h"
 #include "engine/scene/Scenes.h"
 
@@ -13,7 +14,10 @@ namespace velmora {
 
 /// What is only good for one application.
 struct Renderer::Run {
-    explicit Run(SDL_Renderer* device) : textures(device, painter.effects) {}
+    explicit Run(SDL_Renderer* device) : textures(device, painter.effects) {
+        SDL_RendererInfo info;
+        onProcessor = SDL_GetRendererInfo(device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    }
 
     static Run& Current(std::unique_ptr<Run>& run, SDL_Renderer* device) {
         if (!run || !run->root) run = std::make_unique<Run>(device);
@@ -26,6 +30,9 @@ struct Renderer::Run {
     Owned<SDL_Texture> picture;
     glm::ivec2 pictureSize{0};
     const DrawList* lastList = nullptr;
+    /// SDL draws on the processor, and some triangles have to be cut for it.
+    bool onProcessor = false;
+    Triangles cut;
 };
 
 Renderer::Renderer(Window& window) : window(window) {}
@@ -95,11 +102,20 @@ DrawStats Renderer::HandOver(const DrawList& list) {
 
     DrawStats stats;
     for (const Batch& batch : list.Batches()) {
-        const Vertex& first = batch.vertices.front();
-        SDL_RenderGeometryRaw(device, run->textures.For(batch), &first.position.x, sizeof(Vertex),
+        SDL_Texture* texture = run->textures.For(batch);
+        const std::vector<Vertex>* vertices = &batch.vertices;
+        const std::vector<int>* indices = &batch.indices;
+        if (glm::ivec2 size; run->onProcessor && texture &&
+                             SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y) == 0 &&
+                             CutForProcessor(batch, size, run->cut)) {
+            vertices = &run->cut.vertices;
+            indices = &run->cut.indices;
+        }
+        const Vertex& first = vertices->front();
+        SDL_RenderGeometryRaw(device, texture, &first.position.x, sizeof(Vertex),
                               reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
-                              sizeof(Vertex), static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                              static_cast<int>(batch.indices.size()), sizeof(int));
+                              sizeof(Vertex), static_cast<int>(vertices->size()), indices->data(),
+                              static_cast<int>(indices->size()), sizeof(int));
         ++stats.drawCalls;
         stats.triangles += batch.indices.size() / 3;
     }

@@ -150,5 +150,44 @@ TEST_F(RendererTest, ArtThatMeetsEndToEndLeavesNoSeamWhereverItFalls) {
     }
 }
 
+/// A red square far into a page of blue, drawn turned and much larger than it is.
+class Turned : public Drawable {
+public:
+    static constexpr Rect kSquare{{1950, 1950}, {2030, 2030}};
+
+    Turned() {
+        for (int y = 0; y < page.Height(); ++y) {
+            for (int x = 0; x < page.Width(); ++x) {
+                const bool red = x >= 1940 && y >= 1940 && x < 2040 && y < 2040;
+                page.At(x, y) = red ? Pixel{255, 0, 0, 255} : Pixel{0, 0, 255, 255};
+            }
+        }
+        page.MarkDirty({{0, 0}, {2048, 2048}});
+    }
+
+    void Draw(Painter& painter) override {
+        painter.DrawPixels(page, kSquare, {{-700, -700}, {700, 700}}, {}, Affine::From(Vec2(0), 30));
+    }
+
+    PixelPage page{2048, 2048};
+};
+
+// SDL's drawing on the processor works out the texel of a large triangle in numbers that overflow when its art lies
+// far into its page: it then shows other art, or reads outside the texture and crashes.
+TEST_F(RendererTest, LargeArtFarIntoItsPageShowsItselfOnEitherDevice) {
+    figure->Object().SetActive(false);
+    Make("{}").Add<Turned>();
+    Renderer processor(Window::Unseen::Processor);
+    for (Renderer* device : {&renderer, &processor}) {
+        const auto frame = device->Capture();
+        int wrong = 0;
+        for (int y = 0; y < frame->Height(); ++y) {
+            for (int x = 0; x < frame->Width(); ++x) wrong += frame->At(x, y).b > 0;
+        }
+        EXPECT_EQ(wrong, 0) << (device == &renderer ? "graphics" : "processor");
+        EXPECT_EQ(frame->At(640, 360).r, 255);
+    }
+}
+
 }  // namespace
 }  // namespace velmora
