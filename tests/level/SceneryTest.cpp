@@ -11,6 +11,16 @@ public:
     SceneryTest() { session.options.drawing = GetParam(); }
 };
 
+struct Shape {
+    int width, height;
+    /// The lobby is pushed to each edge too. The camera's bounds follow the window's shape, not its size.
+    bool edges;
+};
+
+/// From 4:3 to 20:9, and large windows, where SDL's drawing on the processor once overflowed on large pieces.
+constexpr Shape kShapes[] = {
+    {1024, 768, true}, {1280, 720, true}, {1600, 720, true}, {2400, 1080, false}, {2560, 1440, false}};
+
 /// The pixels of the frame where no art is drawn: the camera's background shows through.
 int BarePixels(Renderer& renderer) {
     const auto frame = renderer.Capture();
@@ -24,16 +34,18 @@ int BarePixels(Renderer& renderer) {
     return bare;
 }
 
-// Each hotel's scenery fills the window at every shape from 4:3 to 20:9, with no seam between tiles that meet end to
-// end: in the lobby zoomed out and pushed to each edge of the camera's bounds, and in the level.
+// Each hotel's scenery fills the window at every shape from 4:3 to 20:9 and in large windows, with no seam between
+// tiles that meet end to end: in the lobby zoomed out and pushed to each edge of the camera's bounds, and in the
+// level.
 TEST_P(SceneryTest, EveryHotelFillsTheWindowAtEveryShape) {
     for (const int hotel : {0, 1, 2, 3}) {
         Drive(fmt::format("fixture hotel={} passed=10", hotel));
         Camera::Main()->background = {1, 0, 1};
-        for (const auto& [width, height] : {std::pair(1024, 768), {1280, 720}, {1600, 720}}) {
+        for (const auto& [width, height, edges] : kShapes) {
             const std::string where = fmt::format("hotel {} at {}x{}", hotel, width, height);
             Drive(fmt::format("resize {}x{}\npinch {} {} 0.3\nwait 2", width, height, width / 2, height / 2));
             EXPECT_EQ(BarePixels(session.GetRenderer()), 0) << where << ", zoomed out";
+            if (!edges) continue;
             // Two drags each way: a drag pans less than its length while the camera eases after it.
             const int x = width / 2, y = height / 2;
             for (const auto& [edge, from, to] : {std::tuple("left", Vec2(x - 300, y), Vec2(x + 300, y)),
@@ -46,7 +58,7 @@ TEST_P(SceneryTest, EveryHotelFillsTheWindowAtEveryShape) {
             }
         }
         Drive("play\nwait 1");
-        for (const auto& [width, height] : {std::pair(1024, 768), {1280, 720}, {1600, 720}}) {
+        for (const auto& [width, height, edges] : kShapes) {
             Drive(fmt::format("resize {}x{}\nwait 0.5", width, height));
             EXPECT_EQ(BarePixels(session.GetRenderer()), 0)
                 << "hotel " << hotel << "'s level at " << width << "x" << height;
