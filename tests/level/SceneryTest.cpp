@@ -1,5 +1,12 @@
+#include <map>
+#include <ranges>
+
 #include "engine/camera/Camera.h"
+#include "engine/camera/View.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "game_support/GameTest.h"
 
 namespace velmora {
@@ -21,12 +28,14 @@ struct Shape {
 constexpr Shape kShapes[] = {
     {1024, 768, true}, {1280, 720, true}, {1600, 720, true}, {2400, 1080, false}, {2560, 1440, false}};
 
-/// The pixels of the frame where no art is drawn: the camera's background shows through.
-int BarePixels(Renderer& renderer) {
+/// The pixels of the frame, or of `within` it, where no art is drawn: the camera's background shows through.
+int BarePixels(Renderer& renderer, std::optional<Rect> within = std::nullopt) {
     const auto frame = renderer.Capture();
+    const Rect all{Vec2(0), Vec2(frame->Width(), frame->Height())};
+    const Rect area = within ? within->Intersection(all) : all;
     int bare = 0;
-    for (int y = 0; y < frame->Height(); ++y) {
-        for (int x = 0; x < frame->Width(); ++x) {
+    for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.max.y); ++y) {
+        for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max.x); ++x) {
             const Pixel pixel = frame->At(x, y);
             bare += pixel.r == 255 && pixel.g == 0 && pixel.b == 255;
         }
@@ -62,6 +71,46 @@ TEST_P(SceneryTest, EveryHotelFillsTheWindowAtEveryShape) {
             Drive(fmt::format("resize {}x{}\nwait 0.5", width, height));
             EXPECT_EQ(BarePixels(session.GetRenderer()), 0)
                 << "hotel " << hotel << "'s level at " << width << "x" << height;
+        }
+    }
+}
+
+/// Where each floor of the building lies on the screen, from the walls and halls of that floor; an open terrace left
+/// out.
+std::vector<Rect> FloorsOfBuilding() {
+    SceneObject* inside = Scenes::Root().Find("building/inside");
+    EXPECT_NE(inside, nullptr);
+    std::map<std::pair<int, int>, Rect> floors;
+    for (SpriteRenderer* part : inside ? inside->GetAllBelow<SpriteRenderer>() : std::vector<SpriteRenderer*>{}) {
+        const SceneObject& object = part->Object();
+        if (object.name == "terrace") continue;
+        // Sprites are measured in art pixels, and the world in units.
+        Affine toScreen = View::Of(object).ToScreen() * object.ToWorld();
+        toScreen.xAxis /= kPixelsPerUnit;
+        toScreen.yAxis /= kPixelsPerUnit;
+        const Rect rect = toScreen.Bounds(part->Bounds());
+        const std::pair floor(static_cast<int>(std::round(rect.min.y)), static_cast<int>(std::round(rect.max.y)));
+        const auto [at, first] = floors.try_emplace(floor, rect);
+        if (!first) at->second = {glm::min(at->second.min, rect.min), glm::max(at->second.max, rect.max)};
+    }
+    const auto rects = std::views::values(floors);
+    return {rects.begin(), rects.end()};
+}
+
+// With the landscape behind it put away, nothing shows through the building of any hotel: its rooms, halls, walls and
+// frame leave no gap between them, whatever the rooms' tiers.
+TEST_P(SceneryTest, NoHotelHasAGapInItsBuilding) {
+    for (const int hotel : {0, 1, 2, 3}) {
+        for (const std::string_view tiers : {"base", "max"}) {
+            Drive(fmt::format("fixture hotel={} passed=20 tiers={}\nresize 1600x720\nplay\nwait 1", hotel, tiers));
+            Scenes::Root().Find("landscape")->SetActive(false);
+            Camera::Main()->background = {1, 0, 1};
+            Drive("wait 0.1");
+            for (const Rect& floor : FloorsOfBuilding()) {
+                EXPECT_EQ(BarePixels(session.GetRenderer(), floor), 0)
+                    << "hotel " << hotel << ", " << tiers << ", the floor from " << floor.min.y << " to "
+                    << floor.max.y;
+            }
         }
     }
 }
